@@ -1,0 +1,1 @@
+"""What the pictures share: SVG shapes, the palette, crockery and ingredients."""

@@ -1,0 +1,5 @@
+"""The voices, the effects and the music."""
+
+
+def jobs():
+    return []
