@@ -1,0 +1,1 @@
+"""What surrounds the cooking: rooms, hands, buttons, pop-ups and the title screen."""

@@ -1,0 +1,57 @@
+"""The hands that show what to do, and the signs that invite a bite or a sip."""
+
+from .. import add
+from ..kit.ornaments import fitting_size, lettering, star
+from ..kit.palette import BLUE, CHINA, INK, ORANGE, PINK, WHITE, YOLK
+from ..kit.svg import at, circle, down, highlight, join, path, radial, rect, stroke
+
+GLOVE = (
+    "M-12 14Q-12 0 0 0T12 14V56Q22 46 31 58Q43 52 48 66Q60 64 60 80V102Q59 126 46 138H-8"
+    "Q-20 128-42 94Q-48 80-37 77Q-26 75-12 94Z"
+)
+
+
+def hand():
+    """A glove that points up, its fingertip on the origin."""
+    return join(
+        at(2, 5, path(GLOVE, INK, opacity=0.2)),
+        path(GLOVE, radial(WHITE, *CHINA), 4.5),
+        stroke("M12 56V76M31 58V78M48 66V82", INK, 3.5),
+        stroke("M8 104L10 120M21 102V120M34 104L32 120", "#c3d1de", 3.5),
+        rect(-16, 134, 70, 26, down(*PINK), 4.5, rx=11),
+        highlight("M-5 142H26", 4),
+    )
+
+
+def ripple(radius, width):
+    edge = circle(0, 0, radius, "none", width + 3, stroke=ORANGE[1])
+    return edge + circle(0, 0, radius, "none", width, stroke=YOLK[0])
+
+
+def sign(words, colours):
+    bubble = (
+        "M58 8H382Q430 8 430 56V74Q430 122 382 122H250L220 156L190 122H58Q10 122 10 74V56"
+        "Q10 8 58 8Z"
+    )
+    return join(
+        at(0, 6, path(bubble, INK, opacity=0.25)),
+        path(bubble, WHITE, 5),
+        rect(21, 19, 398, 92, down(*colours), rx=39),
+        highlight("M58 29H382", 6, 0.4),
+        at(72, 32, hand(), turn=-12, scale=0.42),
+        lettering(words, 262, 81, fitting_size(words, 320, 52)),
+        at(414, 26, star(20), turn=15),
+    )
+
+
+add("Indication_Hand.png", 140, 190, at(70, 4, hand(), scale=1.08))
+add("Indication_Hand_Anim_1.png", 110, 140, at(55, 40, hand(), scale=0.6))
+add(
+    "Indication_Hand_Anim_2.png",
+    110,
+    140,
+    at(55, 40, ripple(32, 3), ripple(18, 5)),
+    at(55, 36, hand(), scale=(0.58, 0.54)),
+)
+add("tap_to_eat.png", 440, 170, sign("Tap to eat!", PINK))
+add("tap_to_drink.png", 440, 170, sign("Tap to drink!", BLUE))
