@@ -62,10 +62,10 @@ def veins(reach, colour=VEIN):
     return stroke(ribs, colour, 2, opacity=0.8) + stroke("M0-32V44", colour, 3)
 
 
-def leaf(tones=LEAF, breadth=30, vein=VEIN):
+def leaf(tones=LEAF, breadth=30, vein=VEIN, edge=LEAF_EDGE):
     """A pointed leaf, 96 long, tip up."""
     d = f"M0-48C{breadth}-26 {breadth + 6} 24 0 48C{-breadth - 6} 24 {-breadth}-26 0-48Z"
-    return solid(d, tones, veins(breadth * 0.45, vein), edge=LEAF_EDGE)
+    return solid(d, tones, veins(breadth * 0.45, vein), edge=edge)
 
 
 def sprout(x, y, turn, scale, part):
