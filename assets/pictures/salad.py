@@ -48,12 +48,12 @@ def _platefuls():
     """Each ingredient as it is laid out on its plate."""
     fan = (at(0, y, sized(avocado_slice(), scale)) for y, scale in
            ((-38, 1), (-16, 1.3), (8, 1.36), (30, 1.2), (48, 0.9)))
-    capsicums = at(0, 0, capsicum_ring(), scale=0.66)
+    capsicums = at(0, 0, capsicum_ring(), scale=0.82)
     return {
         "egg": ring(4, 36, EGG, 45),
         "carrot": ring(7, 43, CARROT) + ring(3, 17, CARROT),
         "avocado": at(0, 0, fan, turn=-20),
-        "red_capsicum": ring(6, 40, capsicums) + ring(2, 12, CAPSICUM, 30),
+        "red_capsicum": ring(3, 46, CAPSICUM, 60) + ring(3, 33, capsicums),
         "onion": ring(7, 42, ONION) + ring(3, 18, ONION),
     }
 
@@ -78,18 +78,20 @@ def _stirred(twist, strays):
 
 def _served_salad():
     """A mound that fills the serving bowl, with the eggs laid on top."""
-    mound = scatter([CARROT, AVOCADO, CAPSICUM, AVOCADO, CARROT, ONION], 96, 208, 112, 3, 1.15)
+    border = at(0, 8, ring(16, 204, sized(avocado_slice(), 1.15)), scale=(1.12, 0.68))
+    mound = scatter([CARROT, AVOCADO, CAPSICUM, CARROT, ONION, AVOCADO], 60, 200, 116, 3, 1.25, 40)
     places = ((-62, -84, -30), (66, -80, 35), (-142, -6, -60), (146, 0, 65), (-52, 50, -20),
               (58, 54, 25))
     eggs = (at(x, y, _lying(egg_half(), 0.92, turn)) for x, y, turn in places)
     return join(
-        ellipse(0, 4, 226, 116, DRESSING),
-        at(0, -12, mound, eggs, grains(PEPPER, 70, 195, 105, 4, 1.9)),
+        ellipse(0, 8, 240, 124, DRESSING),
+        border,
+        at(0, 2, mound, eggs, grains(PEPPER, 70, 195, 105, 4, 1.9)),
     )
 
 
 def _declare_eggs():
-    _centred("S_screen1_egg.png", 116, 100, _lying(egg(), 0.98, 78))
+    _centred("S_screen1_egg.png", 116, 100, _lying(egg(), 0.92, 78))
     _centred("S_screen2_egg.png", 224, 176, _lying(egg(EGG_WHITE), 1.55))
     halves = (at(side * 49, 0, _lying(egg_half(), 1.36, side * 7)) for side in (-1, 1))
     _centred("S_screen2_egg1.png", 224, 176, halves)

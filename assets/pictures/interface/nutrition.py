@@ -30,5 +30,5 @@ def _healthy_apple():
 
 
 add("nutrition_board.png", 640, 800, _board())
-add("nutrition_board_icon.png", 104, 104,
-    at(52, 50, disc(GREEN, at(0, 1, _healthy_apple(), scale=0.58))))
+add("nutrition_board_icon.png", 100, 106,
+    at(50, 53, disc(GREEN, at(0, 1, _healthy_apple(), scale=0.58))))
