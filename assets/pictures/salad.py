@@ -48,12 +48,12 @@ def _platefuls():
     """Each ingredient as it is laid out on its plate."""
     fan = (at(0, y, sized(avocado_slice(), scale)) for y, scale in
            ((-38, 1), (-16, 1.3), (8, 1.36), (30, 1.2), (48, 0.9)))
-    capsicums = at(0, 0, capsicum_ring(), scale=0.82)
+    strips = (at(-16, y, capsicum_strip(), scale=0.9) for y in range(-42, 50, 18))
     return {
         "egg": ring(4, 36, EGG, 45),
         "carrot": ring(7, 43, CARROT) + ring(3, 17, CARROT),
         "avocado": at(0, 0, fan, turn=-20),
-        "red_capsicum": ring(3, 46, CAPSICUM, 60) + ring(3, 33, capsicums),
+        "red_capsicum": at(0, 0, strips, at(34, 4, capsicum_ring(), scale=0.8), turn=25),
         "onion": ring(7, 42, ONION) + ring(3, 18, ONION),
     }
 
