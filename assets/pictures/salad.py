@@ -53,7 +53,7 @@ def _platefuls():
         "egg": ring(4, 36, EGG, 45),
         "carrot": ring(7, 43, CARROT) + ring(3, 17, CARROT),
         "avocado": at(-2, -10, fan, turn=-20),
-        "red_capsicum": at(0, 0, strips, at(34, 4, capsicum_ring(), scale=0.8), turn=25),
+        "red_capsicum": at(8, 0, strips, at(28, 4, capsicum_ring(), scale=0.8), turn=25),
         "onion": ring(7, 42, ONION) + ring(3, 18, ONION),
     }
 
