@@ -51,7 +51,7 @@ def bowl_above(radius, tones=BLUE, shade=True):
         _disc(radius, radial(*tones), shade),
         ring(18, (radius + inside) / 2, circle(0, 0, radius * 0.024, WHITE, opacity=0.85)),
         circle(0, 0, inside, down(_HOLLOW, CHINA[1], WHITE), 4, stroke=tones[1]),
-        blurred(3, circle(0, inside * 0.04, inside * 0.62, radial(*CHINA))),
+        circle(0, inside * 0.04, inside * 0.6, "#f1f6fa", 3, stroke="#d3dfea"),
         highlight(arc(inside * 0.86, 110, 160), radius * 0.035, 0.9),
     )
 

@@ -1,0 +1,1 @@
+"""The props that several recipes share."""
