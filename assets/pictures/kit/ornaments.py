@@ -44,9 +44,10 @@ def scallops(left, top, count, width, drop):
 
 def lettering(words, x, y, size, fill=WHITE, edge=INK):
     """Plump outlined words on the baseline y."""
+    line = min(size * 0.22, 7 + size * 0.085)
     return join(
-        text(words, x, y + size * 0.05, size, edge, size * 0.22, stroke=edge),
-        text(words, x, y, size, edge, size * 0.22, stroke=edge),
+        text(words, x, y + size * 0.05, size, edge, line, stroke=edge),
+        text(words, x, y, size, edge, line, stroke=edge),
         group(text(words, x, y, size, fill), stroke=fill, stroke_width=size * 0.035),
     )
 
