@@ -1,0 +1,75 @@
+#include "engine/Arguments.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <stdexcept>
+
+#include "engine/Image.h"
+
+namespace mirabun {
+namespace {
+
+constexpr unsigned kShortestSide = 64;
+
+std::optional<unsigned> parseNumber(std::string_view text) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
+}
+
+}  // namespace
+
+Arguments::Arguments(int count, char** words, const std::set<std::string>& flags,
+                     const std::set<std::string>& options) {
+    for (int i = 1; i < count; ++i) {
+        const std::string name = words[i];
+        if (flags.contains(name)) {
+            values_[name] = "";
+        } else if (!options.contains(name)) {
+            throw std::invalid_argument("unknown argument " + name);
+        } else if (++i < count) {
+            values_[name] = words[i];
+        } else {
+            throw std::invalid_argument(name + " needs a value");
+        }
+    }
+}
+
+std::string Arguments::text(const std::string& name) const {
+    return has(name) ? values_.at(name) : "";
+}
+
+unsigned Arguments::number(const std::string& name, unsigned otherwise) const {
+    const std::optional<unsigned> value = parseNumber(text(name));
+    if (has(name) && !value) {
+        throw std::invalid_argument(name + " takes a whole number");
+    }
+    return value.value_or(otherwise);
+}
+
+Size Arguments::size(const std::string& name, Size otherwise) const {
+    if (!has(name)) {
+        return otherwise;
+    }
+    const std::string value = text(name);
+    const size_t cross = value.find('x');
+    const unsigned width = parseNumber(value.substr(0, cross)).value_or(0);
+    const unsigned height =
+        cross == value.npos ? 0 : parseNumber(value.substr(cross + 1)).value_or(0);
+    if (std::min(width, height) < kShortestSide || std::max(width, height) > kMaxImageSide) {
+        throw std::invalid_argument(name + " takes WxH, each from " +
+                                    std::to_string(kShortestSide) + " to " +
+                                    std::to_string(kMaxImageSide));
+    }
+    return Size(width, height);
+}
+
+std::filesystem::path programFolder() {
+    char* folder = SDL_GetBasePath();
+    const std::filesystem::path result = folder ? folder : ".";
+    SDL_free(folder);
+    return result;
+}
+
+}  // namespace mirabun

@@ -1,0 +1,133 @@
+#include "engine/Engine.h"
+
+#include <utility>
+
+namespace mirabun {
+namespace {
+
+constexpr const char* kSettingsFile = "settings.json";
+// After a stall the game carries on where it was; it does not rush to catch up.
+constexpr double kLongestCatchUp = 0.1;
+
+Engine* currentEngine = nullptr;
+
+}  // namespace
+
+Engine::Registration::Registration(Engine* engine) {
+    currentEngine = engine;
+}
+
+Engine::Registration::~Registration() {
+    currentEngine = nullptr;
+}
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      random_(options_.seed),
+      settings_(writablePath(kSettingsFile)),
+      http_(options_.http) {
+    std::error_code error;
+    std::filesystem::create_directories(options_.writableFolder, error);
+    if (error) {
+        logWarning("Cannot make %s: %s", options_.writableFolder.c_str(), error.message().c_str());
+    }
+}
+
+void Engine::openView(const std::string& title, const ContextAttributes& attributes,
+                      WindowSize size) {
+    view_.emplace(title, visibleSize(), attributes, size);
+    renderer_.emplace();
+}
+
+std::filesystem::path Engine::assetPath(const std::string& name) const {
+    return options_.assetFolder / name;
+}
+
+std::filesystem::path Engine::writablePath(const std::string& name) const {
+    return options_.writableFolder / name;
+}
+
+void Engine::reportMissing(const std::string& name) {
+    if (missing_.insert(name).second) {
+        logWarning("Cannot load the asset %s", name.c_str());
+        host().notice(Notice::MissingAsset, name);
+    }
+}
+
+void Engine::step() {
+    runPosted();
+    if (!isStopped() && !ended_) {
+        http_.deliver();
+        director_.step();
+    }
+}
+
+void Engine::advance(double seconds) {
+    unspentSeconds_ += std::min(seconds, kLongestCatchUp);
+    // Rounded to the nearest frame, so a display near 60 Hz gets exactly one step each time.
+    for (; unspentSeconds_ > kFrameSeconds / 2; unspentSeconds_ -= kFrameSeconds) {
+        step();
+    }
+}
+
+void Engine::draw() {
+    renderer_->begin({0, view_->viewport(), visibleSize()}, kBlack);
+    director_.draw(*renderer_);
+    renderer_->end();
+}
+
+void Engine::showMessage(const std::string& message, const std::string& title) {
+    post([=] { host().showMessage(message, title); });
+}
+
+void Engine::end() {
+    post([this] {
+        if (!std::exchange(ended_, true)) {
+            host().notice(Notice::Ended, "");
+        }
+    });
+}
+
+void Engine::post(Callback task) {
+    const std::scoped_lock lock(postedMutex_);
+    posted_.push_back(std::move(task));
+}
+
+void Engine::runPosted() {
+    std::unique_lock lock(postedMutex_);
+    const std::vector<Callback> tasks = std::exchange(posted_, {});
+    lock.unlock();
+    for (const Callback& task : tasks) {
+        task();
+    }
+}
+
+Engine& engine() {
+    return *currentEngine;
+}
+
+Audio& audio() {
+    return engine().audio_;
+}
+
+Director& director() {
+    return engine().director_;
+}
+
+HttpClient& http() {
+    return engine().http_;
+}
+
+Renderer& renderer() {
+    return *engine().renderer_;
+}
+
+Settings& settings() {
+    return engine().settings_;
+}
+
+TextureCache& textures() {
+    return engine().textures_;
+}
+
+}  // namespace mirabun

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <random>
+#include <set>
+
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Host.h"
+#include "engine/Http.h"
+#include "engine/Renderer.h"
+#include "engine/Settings.h"
+#include "engine/View.h"
+
+namespace mirabun {
+
+struct EngineOptions {
+    Size visibleSize{768, 1024};
+    std::filesystem::path assetFolder;
+    std::filesystem::path writableFolder;
+    uint32_t seed = std::random_device{}();
+    HttpOptions http;
+};
+
+// Owns the services that the screens use, and runs the frames. There is one at a time, which
+// `engine` finds; a host must exist for as long as it does.
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Null until a view is opened, which must be before anything is loaded or drawn.
+    View* view() { return view_ ? &*view_ : nullptr; }
+    void openView(const std::string& title, const ContextAttributes& attributes, WindowSize size);
+    Size visibleSize() const { return options_.visibleSize; }
+
+    std::filesystem::path assetPath(const std::string& name) const;
+    std::filesystem::path writablePath(const std::string& name) const;
+    // Logs, once, that an asset did not load.
+    void reportMissing(const std::string& name);
+    uint32_t random() { return static_cast<uint32_t>(random_()); }
+
+    // Runs one frame of logic.
+    void step();
+    // Runs as many frames as fit in the time that has passed, and keeps the rest.
+    void advance(double seconds);
+    void draw();
+    // While stopped, no action or schedule advances and no response is delivered.
+    void stop() { director_.setPaused(true); }
+    void resume() { director_.setPaused(false); }
+    bool isStopped() const { return director_.isPaused(); }
+
+    // Any thread may ask for these two; they are carried out on the main loop.
+    void showMessage(const std::string& message, const std::string& title);
+    void end();
+    bool hasEnded() const { return ended_; }
+
+private:
+    friend Audio& audio();
+    friend Director& director();
+    friend HttpClient& http();
+    friend Renderer& renderer();
+    friend Settings& settings();
+    friend TextureCache& textures();
+
+    // Makes `engine` answer from before the first member is built until the last one is gone.
+    struct Registration {
+        explicit Registration(Engine* engine);
+        ~Registration();
+    };
+
+    void post(Callback task);
+    void runPosted();
+
+    Registration registration_{this};
+    EngineOptions options_;
+    std::mt19937 random_;
+    std::set<std::string> missing_;
+    std::mutex postedMutex_;
+    std::vector<Callback> posted_;
+    double unspentSeconds_ = 0;
+    bool ended_ = false;
+    Settings settings_;
+    Audio audio_;
+    std::optional<View> view_;
+    std::optional<Renderer> renderer_;
+    TextureCache textures_;
+    HttpClient http_;
+    Director director_;
+};
+
+Engine& engine();
+
+}  // namespace mirabun

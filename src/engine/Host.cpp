@@ -1,0 +1,62 @@
+#include "engine/Host.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+
+namespace mirabun {
+namespace {
+
+constexpr size_t kLongestLogLine = 1024;
+constexpr std::array kSafeSchemes{"http://", "https://", "market://"};
+
+Host* currentHost = nullptr;
+
+void logLine(LogLevel level, const char* format, va_list values) {
+    std::array<char, kLongestLogLine> line{};
+    std::vsnprintf(line.data(), line.size(), format, values);
+    host().log(level, line.data());
+}
+
+}  // namespace
+
+Host::Host() {
+    currentHost = this;
+}
+
+Host::~Host() {
+    currentHost = nullptr;
+}
+
+Host& host() {
+    return *currentHost;
+}
+
+void logDebug(const char* format, ...) {
+    va_list values;
+    va_start(values, format);
+    logLine(LogLevel::Debug, format, values);
+    va_end(values);
+}
+
+void logWarning(const char* format, ...) {
+    va_list values;
+    va_start(values, format);
+    logLine(LogLevel::Warning, format, values);
+    va_end(values);
+}
+
+bool isSafeLink(std::string_view link) {
+    const auto isControl = [](unsigned char letter) { return letter < ' '; };
+    return std::ranges::none_of(link, isControl) &&
+           std::ranges::any_of(kSafeSchemes, [&](auto scheme) { return link.starts_with(scheme); });
+}
+
+void openLink(const std::string& link) {
+    if (isSafeLink(link)) {
+        host().openUrl(link);
+    }
+}
+
+}  // namespace mirabun

@@ -1,0 +1,114 @@
+#include "engine/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/Files.h"
+#include "engine/Host.h"
+
+namespace mirabun {
+namespace {
+
+constexpr int kJpegQuality = 90;
+constexpr int kFull = 255;
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// Counted from the bottom, as in an image.
+Pixel* rowOf(const SDL_Surface& surface, int y) {
+    const auto offset = static_cast<size_t>(surface.h - 1 - y) * surface.pitch;
+    return reinterpret_cast<Pixel*>(static_cast<uint8_t*>(surface.pixels) + offset);
+}
+
+Pixel scaleColour(Pixel pixel, int times, int over) {
+    const auto scaled = [=](int tone) {
+        return static_cast<uint8_t>(std::min(kFull, (tone * times + over / 2) / over));
+    };
+    return {scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue), pixel.alpha};
+}
+
+Pixel premultiplied(Pixel pixel) {
+    return pixel.alpha == kFull ? pixel : scaleColour(pixel, pixel.alpha, kFull);
+}
+
+Pixel straight(Pixel pixel) {
+    return pixel.alpha == kFull || pixel.alpha == 0 ? pixel
+                                                    : scaleColour(pixel, kFull, pixel.alpha);
+}
+
+// A stream that appends to a string, so that a picture is encoded before its file is touched.
+SDL_RWops* streamInto(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    stream->hidden.unknown.data1 = &bytes;
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        auto& target = *static_cast<std::string*>(self->hidden.unknown.data1);
+        target.append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    if (bytes.empty()) {
+        return std::nullopt;
+    }
+    return take(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+}
+
+std::optional<Image> Image::load(const std::filesystem::path& file) {
+    return decode(readFile(file).value_or(""));
+}
+
+std::optional<Image> Image::take(SDL_Surface* surface) {
+    SurfacePtr source(surface, SDL_FreeSurface);
+    if (!source || std::max(source->w, source->h) > kMaxImageSide) {
+        return std::nullopt;
+    }
+    if (source->format->format != SDL_PIXELFORMAT_RGBA32) {
+        source.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!source) {
+        return std::nullopt;
+    }
+    Image image{source->w, source->h,
+                std::vector<Pixel>(static_cast<size_t>(source->w) * source->h)};
+    auto out = image.pixels.begin();
+    for (int y = 0; y < image.height; ++y) {
+        out =
+            std::transform(rowOf(*source, y), rowOf(*source, y) + image.width, out, premultiplied);
+    }
+    return image;
+}
+
+bool Image::save(const std::filesystem::path& file) const {
+    const SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    std::string bytes;
+    if (surface) {
+        for (int y = 0; y < height; ++y) {
+            std::transform(&at(0, y), &at(0, y) + width, rowOf(*surface, y), straight);
+        }
+    }
+    const auto encode = [&] {
+        return file.extension() == ".jpg"
+                   ? IMG_SaveJPG_RW(surface.get(), streamInto(bytes), 1, kJpegQuality)
+                   : IMG_SavePNG_RW(surface.get(), streamInto(bytes), 1);
+    };
+    if (!surface || encode() != 0) {
+        logWarning("Cannot encode %s: %s", file.c_str(), SDL_GetError());
+        return false;
+    }
+    return writeFile(file, bytes);
+}
+
+}  // namespace mirabun

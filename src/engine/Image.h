@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace mirabun {
+
+// The longest side of a picture that every graphics chip we run on can hold.
+inline constexpr int kMaxImageSide = 4096;
+
+struct Pixel {
+    uint8_t red = 0;
+    uint8_t green = 0;
+    uint8_t blue = 0;
+    uint8_t alpha = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+// Pixels in memory, with premultiplied alpha and the bottom row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    // Nothing comes of bytes that are no picture, or one too large for a texture.
+    static std::optional<Image> decode(std::string_view bytes);
+    static std::optional<Image> load(const std::filesystem::path& file);
+    // Frees the surface, which may be null.
+    static std::optional<Image> take(SDL_Surface* surface);
+
+    const Pixel& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    // A JPEG if the name ends in ".jpg", else a PNG with alpha. Written whole or not at all.
+    bool save(const std::filesystem::path& file) const;
+};
+
+}  // namespace mirabun

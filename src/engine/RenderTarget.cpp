@@ -1,0 +1,52 @@
+#include "engine/RenderTarget.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/Engine.h"
+
+namespace mirabun {
+namespace {
+
+int wholePixels(double length) {
+    return std::clamp(static_cast<int>(length), 1, kMaxImageSide);
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(Size size)
+    : texture_(wholePixels(size.width), wholePixels(size.height)) {
+    setSize(texture_.size());
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(), 0);
+    clear();
+}
+
+RenderTarget::~RenderTarget() {
+    glDeleteFramebuffers(1, &framebuffer_);
+}
+
+void RenderTarget::capture(const std::vector<Node*>& nodes, Color ground) {
+    renderer().begin(canvas(), ground);
+    for (Node* node : nodes) {
+        drawTree(*node, renderer());
+    }
+    renderer().end();
+}
+
+void RenderTarget::erase(const Sprite& brush) {
+    renderer().begin(canvas(), std::nullopt);
+    brush.paint(renderer(), brush.toWorld(), Blend::Erase);
+    renderer().end();
+}
+
+bool RenderTarget::save(const std::string& name) const {
+    renderer().begin(canvas(), std::nullopt);
+    return renderer().read().save(engine().writablePath(name));
+}
+
+void RenderTarget::draw(Renderer& renderer, const Transform& toWorld) const {
+    renderer.draw(texture_, texture_.content(), toWorld, {});
+}
+
+}  // namespace mirabun

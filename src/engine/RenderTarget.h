@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Sprite.h"
+
+namespace mirabun {
+
+// A picture that nodes are drawn into. It starts clear, and lies with its corner at its position.
+class RenderTarget : public Node {
+public:
+    // The size is cut to whole pixels.
+    explicit RenderTarget(Size size);
+    ~RenderTarget() override;
+
+    // Replaces the content by the nodes as they are now, with their children, on the colour.
+    void capture(const std::vector<Node*>& nodes, Color ground = kBlack);
+    // Cuts the brush's shape out, where the brush stands; it need not be visible.
+    void erase(const Sprite& brush);
+    void clear() { capture({}, kClear); }
+    // Saves under a name in the writable folder, as `Image::save` does.
+    bool save(const std::string& name) const;
+
+    void draw(Renderer& renderer, const Transform& toWorld) const override;
+
+private:
+    Canvas canvas() const { return {framebuffer_, texture_.content(), texture_.size()}; }
+
+    Texture texture_;
+    unsigned framebuffer_ = 0;
+};
+
+}  // namespace mirabun

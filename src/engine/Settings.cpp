@@ -1,0 +1,50 @@
+#include "engine/Settings.h"
+
+#include <rapidjson/writer.h>
+
+#include "engine/Files.h"
+#include "engine/Host.h"
+#include "engine/Json.h"
+
+namespace mirabun {
+
+Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
+    const std::optional<std::string> stored = readFile(file_);
+    if (!stored) {
+        return;
+    }
+    const rapidjson::Document document = json::parse(*stored);
+    if (!document.IsObject()) {
+        logWarning("The settings in %s are damaged; starting afresh", file_.c_str());
+        return;
+    }
+    for (const auto& [name, value] : document.GetObject()) {
+        if (value.IsBool()) {
+            values_[name.GetString()] = value.GetBool();
+        } else if (value.IsInt()) {
+            values_[name.GetString()] = value.GetInt();
+        } else if (const auto text = json::text(value)) {
+            values_[name.GetString()] = *text;
+        }
+    }
+}
+
+void Settings::save() const {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer writer(buffer);
+    writer.StartObject();
+    for (const auto& [key, value] : values_) {
+        writer.Key(key.c_str());
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            writer.String(text->data(), static_cast<rapidjson::SizeType>(text->size()));
+        } else if (const auto* flag = std::get_if<bool>(&value)) {
+            writer.Bool(*flag);
+        } else {
+            writer.Int(std::get<int>(value));
+        }
+    }
+    writer.EndObject();
+    writeFile(file_, buffer.GetString());
+}
+
+}  // namespace mirabun

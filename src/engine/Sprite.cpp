@@ -1,0 +1,80 @@
+#include "engine/Sprite.h"
+
+#include <SDL_ttf.h>
+
+#include "engine/Engine.h"
+
+namespace mirabun {
+namespace {
+
+// Texts come from web feeds; more than this would not fit on any screen.
+constexpr size_t kLongestText = 200;
+
+TexturePtr renderText(const std::string& text, const std::string& fontName, int size) {
+    TTF_Init();
+    TexturePtr texture;
+    if (TTF_Font* font = TTF_OpenFont(engine().assetPath(fontName).c_str(), size)) {
+        const std::string shown = text.substr(0, kLongestText);
+        const SDL_Color white{255, 255, 255, 255};
+        texture = Texture::from(Image::take(TTF_RenderUTF8_Blended(font, shown.c_str(), white)));
+        TTF_CloseFont(font);
+    } else {
+        engine().reportMissing(fontName);
+    }
+    TTF_Quit();
+    return texture;
+}
+
+}  // namespace
+
+Sprite::Sprite(const std::string& picture) : Sprite(textures().get(picture)) {
+    picture_ = picture;
+}
+
+Sprite::Sprite(TexturePtr texture) {
+    setAnchor({0.5, 0.5});
+    takeSizeOf(std::move(texture));
+}
+
+void Sprite::setPicture(const std::string& picture) {
+    picture_ = picture;
+    takeSizeOf(textures().get(picture));
+}
+
+void Sprite::takeSizeOf(TexturePtr texture) {
+    setSize(texture ? texture->size() : Size{});
+    texture_ = std::move(texture);
+}
+
+void Sprite::draw(Renderer& renderer, const Transform& toWorld) const {
+    paint(renderer, toWorld, Blend::Over);
+}
+
+void Sprite::paint(Renderer& renderer, const Transform& toWorld, Blend blend) const {
+    if (!texture_) {
+        return;
+    }
+    const Size pixels = texture_->size();
+    const Vec2 stretch{size().width / pixels.width, size().height / pixels.height};
+    const Rect part = Rect::between({0, pixels.height * (1 - shownShare())}, pixels.corner());
+    Color tint = tint_;
+    tint.alpha *= static_cast<double>(opacity()) / kOpaque;
+    renderer.draw(*texture_, part, toWorld * Transform::place({}, 0, stretch), tint, blend);
+}
+
+Sprite* addSprite(Node* parent, const std::string& picture, Vec2 position, int z) {
+    Sprite* sprite = parent->add<Sprite>(z, picture);
+    sprite->setPosition(position);
+    return sprite;
+}
+
+Sprite* addCentred(Node* parent, const std::string& picture, int z) {
+    return addSprite(parent, picture, parent->centre(), z);
+}
+
+Label::Label(const std::string& text, const std::string& font, int size, Color color)
+    : Sprite(renderText(text, font, size)), text_(text) {
+    setTint(color);
+}
+
+}  // namespace mirabun

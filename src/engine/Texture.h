@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/Image.h"
+
+namespace mirabun {
+
+// A picture on the graphics chip.
+class Texture {
+public:
+    // Keeps only the part of the image that is not transparent.
+    explicit Texture(const Image& image);
+    // A blank texture to draw into.
+    Texture(int width, int height);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    // Null for no image.
+    static std::shared_ptr<Texture> from(const std::optional<Image>& image);
+
+    unsigned id() const { return id_; }
+    Size size() const { return size_; }
+    // The part of the picture that is stored.
+    const Rect& content() const { return content_; }
+    bool isOpaque() const { return opaque_; }
+
+private:
+    void upload(const Pixel* pixels);
+
+    unsigned id_ = 0;
+    Size size_;
+    Rect content_;
+    bool opaque_ = false;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// The game's pictures by file name.
+class TextureCache {
+public:
+    // Null for a picture that does not load.
+    TexturePtr get(const std::string& name);
+    // Forgets the textures that nothing else holds.
+    void purgeUnused();
+
+private:
+    std::map<std::string, TexturePtr> textures_;
+};
+
+TextureCache& textures();
+
+}  // namespace mirabun

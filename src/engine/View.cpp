@@ -1,0 +1,108 @@
+#include "engine/View.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace mirabun {
+namespace {
+
+// Leaves room for the title bar and the desktop's panels.
+constexpr double kShareOfDisplay = 0.9;
+
+void requestContext(const ContextAttributes& attributes) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+}
+
+double zoomToFit(Size content, Size room) {
+    return std::min(room.width / content.width, room.height / content.height);
+}
+
+double zoomForDisplay(Size content) {
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) {
+        return 1;
+    }
+    return std::min(1.0, zoomToFit(content, Size(display.w, display.h)) * kShareOfDisplay);
+}
+
+}  // namespace
+
+View::View(const std::string& title, Size visibleSize, const ContextAttributes& attributes,
+           WindowSize windowSize)
+    : visibleSize_(visibleSize) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        requestContext(attributes);
+        const double zoom = windowSize == WindowSize::Exact ? 1 : zoomForDisplay(visibleSize);
+        const Vec2 size = visibleSize.corner() * zoom;
+        window_ =
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             static_cast<int>(size.x), static_cast<int>(size.y),
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    }
+    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    if (!context_) {
+        const std::string reason = SDL_GetError();
+        close();
+        throw std::runtime_error("cannot open a window: " + reason);
+    }
+}
+
+View::~View() {
+    close();
+}
+
+void View::close() {
+    if (context_) {
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size View::pixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return Size(width, height);
+}
+
+Size View::windowSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return Size(width, height);
+}
+
+Rect View::viewport() const {
+    const Size pixels = pixelSize();
+    const Vec2 half = visibleSize_.centre() * zoomToFit(visibleSize_, pixels);
+    return Rect::between(pixels.centre() - half, pixels.centre() + half);
+}
+
+Vec2 View::toGame(Vec2 share) const {
+    const Rect shown = viewport();
+    const Vec2 pixel = Vec2{share.x, 1 - share.y} * pixelSize().corner();
+    return (pixel - shown.low()) * (visibleSize_.width / shown.width);
+}
+
+void View::present() const {
+    SDL_GL_SwapWindow(window_);
+}
+
+void View::finish() const {
+    glFinish();
+}
+
+}  // namespace mirabun

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Geometry.h"
+
+struct SDL_Window;
+
+namespace mirabun {
+
+// Bits per pixel of the window's buffers.
+struct ContextAttributes {
+    int red;
+    int green;
+    int blue;
+    int alpha;
+    int depth;
+    int stencil;
+};
+
+enum class WindowSize { Exact, FitDisplay };
+
+// The window and its OpenGL ES 2 context. The game is shown in it whole and centred.
+class View {
+public:
+    // Throws if there is no such window to be had.
+    View(const std::string& title, Size visibleSize, const ContextAttributes& attributes,
+         WindowSize windowSize);
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+    ~View();
+
+    // The window's pixels that show the game.
+    Rect viewport() const;
+    // From a share of the window's width and height, measured from its top left.
+    Vec2 toGame(Vec2 share) const;
+    // The window's size in the units of its mouse events.
+    Size windowSize() const;
+    void present() const;
+    // Returns when all that was drawn is on the canvas.
+    void finish() const;
+
+private:
+    Size pixelSize() const;
+    void close();
+
+    Size visibleSize_;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace mirabun
