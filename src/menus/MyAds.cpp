@@ -1,0 +1,98 @@
+#include "menus/MyAds.h"
+
+#include "engine/Files.h"
+#include "engine/Host.h"
+#include "shell/AdmobHelper.h"
+#include "shell/BuildSettings.h"
+#include "shell/GameState.h"
+
+namespace mirabun {
+namespace {
+
+constexpr double kTickSeconds = 0.1;
+constexpr int kTicksPerPicture = 60;
+constexpr int kPictures = 3;
+constexpr std::array kLinkLogLines{"Open Link 1", "Open Link 2", "Open Link3"};
+
+Size designSize() {
+    return game.isLandscape() ? Size{kDesignSize.height, kDesignSize.width} : kDesignSize;
+}
+
+Vec2 stripPoint() {
+    const bool atTop = game.bannerAdLocation == BannerPlace::Top;
+    return {designSize().centre().x, atTop ? designSize().height - 51 : 50};
+}
+
+}  // namespace
+
+MyAds::MyAds() : ScaledLayer(designSize()) {}
+
+void MyAds::init() {
+    stripPlate = addStretched(game.isLandscape() ? "block_landscape.png" : "block_portraint.png",
+                              stripPoint());
+    stripPlate->setVisible(false);
+    for (int i = 0; i < kPictures; ++i) {
+        houseBanners[i] = addProp(numbered("banner_ad_", i + 1, ".png"), stripPlate->position());
+    }
+    bannerTouchArea = addProp("banner_touch.png", stripPlate->position());
+    bannerTouchArea->setOpacity(0);
+    getItBadge = addSprite(bannerTouchArea, "BT_get_it.png", {630, 42});
+    showHouseBanner(false);
+    choosePicture();
+    schedule(kTickSeconds, [this] { checkSchedule(); });
+}
+
+void MyAds::checkSchedule() {
+    const bool wanted = !game.AdManage;
+    const bool network = wanted && AdmobHelper::isInternetConnected() && !activity.IsBannerShow;
+    stripPlate->setVisible(wanted);
+    network ? AdmobHelper::showAd() : AdmobHelper::hideAd();
+    showHouseBanner(wanted && !network);
+    if (wanted && !network) {
+        countHouseTick();
+    }
+    // The strip of a scene that is fading out may have changed the picture too.
+    choosePicture();
+}
+
+void MyAds::showHouseBanner(bool shown) {
+    const int opacity = shown ? kOpaque : 0;
+    getItBadge->setOpacity(opacity);
+    for (Sprite* picture : houseBanners) {
+        picture->setOpacity(opacity);
+    }
+}
+
+void MyAds::countHouseTick() {
+    if (++game.BannerSec >= kTicksPerPicture) {
+        game.BannerSec = 0;
+        game.WhichGame = game.WhichGame % kPictures + 1;
+        game.BannerNo = game.WhichGame % kPictures + 1;
+    }
+}
+
+void MyAds::choosePicture() {
+    const int shown = game.BannerNo == 0 ? kPictures : game.BannerNo;
+    for (int i = 0; i < kPictures; ++i) {
+        houseBanners[i]->setVisible(i + 1 == shown);
+    }
+}
+
+void MyAds::onTouchesBegan(Vec2 point) {
+    if (getItBadge->opacity() == 0 || !bannerTouchArea->isAt(point)) {
+        return;
+    }
+    playClick();
+    logDebug("Banner no is %d", game.BannerNo);
+    if (game.BannerNo != 0) {
+        logDebug("%s", kLinkLogLines.at(game.BannerNo - 1));
+        openLink(buildSettings.houseBannerLinks.at(game.BannerNo - 1));
+    }
+}
+
+void MyAds::onTouchesEnded(Vec2 point) {
+    logPoint("Move", point);
+    logPoint("temp", stripPlate->toLocal(point));
+}
+
+}  // namespace mirabun

@@ -1,0 +1,161 @@
+#include "menus/RingAlert.h"
+
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/RenderTarget.h"
+#include "shell/AdmobHelper.h"
+
+namespace mirabun {
+namespace {
+
+constexpr int kSlots = 5;
+constexpr int kDimming = 145;
+
+std::string cacheFile(int slot) {
+    return numbered("webPoster", slot, ".png");
+}
+
+// How far the poster bounces past its place, in design units.
+double bounce() {
+    return game.isLandscape() ? 30 : 40;
+}
+
+}  // namespace
+
+bool RingAlert::hasCachedPoster() {
+    return settings().getBool(key::posterCached(settings().getInt(key::kLastPoster)));
+}
+
+void RingAlert::init() {
+    textures().purgeUnused();
+    slot_ = settings().getInt(fromFeed_ ? key::kPosterTurn : key::kLastPoster);
+    addPoster();
+    if (fromFeed_) {
+        requestPoster();
+    } else if (!hasCachedPoster() || !showCachedPicture()) {
+        end();
+    }
+}
+
+void RingAlert::addPoster() {
+    const bool landscape = game.isLandscape();
+    posterSprite = addProp(landscape ? "web_poster1.png" : "web_posterPortrait.png", belowScreen());
+    posterSprite->setVisible(false);
+    closeButton = posterSprite->add<Button>(0, "web_close.png", [this] { onwebClose(); });
+    closeButton->setZoomScale(0.01);
+    closeButton->setPosition(landscape ? Vec2{885, 655} : Vec2{655, 885});
+}
+
+void RingAlert::requestPoster() {
+    const char* pictureField = game.isLandscape() ? "bannerlandscape" : "bannerportrait";
+    requestFeed(*this,
+                {"/webservice/api/banner/47",
+                 "bannerFile.json",
+                 numbered("banner", slot_),
+                 {pictureField, "ituneslink"}},
+                {.onEntries = [this](const auto& entries) { onFeed(entries); },
+                 .onFailure = [this] { end(); },
+                 .onNoFeed = [this] { end(); }});
+}
+
+void RingAlert::onFeed(const std::vector<FeedEntry>& entries) {
+    if (!entries.empty()) {
+        game.webPosterURL = entries.back()[0];
+        game.webPosterGameLink = entries.back()[1];
+    }
+    const bool cached = settings().getBool(key::posterCached(slot_)) &&
+                        settings().getString(key::posterLink(slot_)) == game.webPosterGameLink;
+    if (!cached) {
+        getProfilePictureFromServer(*this, game.webPosterURL,
+                                    std::bind_front(&RingAlert::onPicture, this));
+    } else if (!showCachedPicture()) {
+        for (int slot = 1; slot <= kSlots; ++slot) {
+            settings().setBool(key::posterCached(slot), false);
+        }
+        game.webPosterGameLink.clear();
+        end();
+    }
+}
+
+void RingAlert::onPicture(TexturePtr picture) {
+    // Only now, or a failed download would leave the old picture with the new link.
+    settings().setString(key::posterLink(slot_), game.webPosterGameLink);
+    appear(std::move(picture), [this] { generatePosterImage(); });
+}
+
+bool RingAlert::showCachedPicture() {
+    const TexturePtr picture = Texture::from(Image::load(engine().writablePath(cacheFile(slot_))));
+    if (picture) {
+        appear(picture);
+    }
+    return picture != nullptr;
+}
+
+Vec2 RingAlert::belowScreen() const {
+    return onScreen(restPoint().x, -1500);
+}
+
+Action RingAlert::hop(double seconds, double height) const {
+    return moveTo(seconds, onScreen(restPoint() + Vec2{0, height}));
+}
+
+void RingAlert::appear(TexturePtr picture, Callback onArrival) {
+    if (fromFeed_) {
+        game.isWebPosterLoaded = PosterState::OnScreen;
+    }
+    addDimming(0, restPoint(), -1)->run(fadeTo(1, kDimming));
+    posterSprite->setTexture(std::move(picture));
+    posterSprite->setVisible(true);
+    posterSprite->run(
+        sequence(hop(0.4, bounce()), hop(0.2, -bounce()), hop(0.2, 0), call(std::move(onArrival))));
+}
+
+void RingAlert::generatePosterImage() const {
+    Sprite copy(posterSprite->texture());
+    const Vec2 size = copy.size().corner();
+    const double zoom = std::min(scaleMin, kMaxImageSide / std::max(size.x, size.y));
+    copy.setAnchor({});
+    copy.setScale(zoom);
+    RenderTarget target({size.x * zoom, size.y * zoom});
+    target.capture({&copy}, kClear);
+    target.save(cacheFile(slot_));
+}
+
+void RingAlert::onTouchesBegan(Vec2 point) {
+    if (fromFeed_ && isOnScreen() && posterSprite->isAt(point)) {
+        playClick();
+        game.webPosterGameLink = settings().getString(key::posterLink(slot_));
+        AdmobHelper::showMoreApps(game.webPosterGameLink);
+        logDebug("Request to: %s", game.webPosterGameLink.c_str());
+    }
+}
+
+void RingAlert::onwebClose() {
+    playClick();
+    setTouchEnabled(false);
+    closeButton->setEnabled(false);
+    const Action done = call([this] { onwebCloseDelay(); });
+    if (fromFeed_) {
+        settings().setBool(key::posterCached(slot_), true);
+        settings().setInt(key::kLastPoster, slot_);
+        settings().setInt(key::kPosterTurn, slot_ < kSlots ? slot_ + 1 : 1);
+        posterSprite->run(
+            sequence(hop(0.3, bounce()), hop(0.3, -bounce()), moveTo(0.4, belowScreen()), done));
+    } else {
+        posterSprite->run(sequence(delay(0.3), scaleTo(0.3, 0), done));
+    }
+}
+
+void RingAlert::onwebCloseDelay() {
+    if (fromFeed_) {
+        game.isWebPosterLoaded = PosterState::Closed;
+    }
+    end();
+}
+
+void RingAlert::end() {
+    game.AlertIndex = PosterMode::None;
+    endPopup();
+}
+
+}  // namespace mirabun

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Widgets.h"
+#include "menus/Popup.h"
+#include "menus/WebFeed.h"
+
+namespace mirabun {
+
+// The poster of another game. On the title screen it comes from the feed, and five slots take
+// turns; on the final screen the one last closed comes from the cache.
+class RingAlert : public Popup {
+public:
+    static bool hasCachedPoster();
+
+    void init() override;
+
+private:
+    void addPoster();
+    void requestPoster();
+    void onFeed(const std::vector<FeedEntry>& entries);
+    void onPicture(TexturePtr picture);
+    bool showCachedPicture();
+    void appear(TexturePtr picture, Callback onArrival = {});
+    void generatePosterImage() const;
+    void onwebClose();
+    void onwebCloseDelay();
+    void end();
+    Action hop(double seconds, double height) const;
+    Vec2 belowScreen() const;
+
+    void onTouchesBegan(Vec2 point) override;
+    void onTouchesMoved(Vec2 point) override { logPoint("Move", point); }
+    bool keepsTouches() const override { return isOnScreen(); }
+    bool isOnScreen() const { return posterSprite && posterSprite->isVisible(); }
+
+    const bool fromFeed_ = game.AlertIndex == PosterMode::FromFeed;
+    int slot_ = 0;
+    Sprite* posterSprite = nullptr;
+    Button* closeButton = nullptr;
+};
+
+}  // namespace mirabun

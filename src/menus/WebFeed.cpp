@@ -1,0 +1,89 @@
+#include "menus/WebFeed.h"
+
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "shell/BuildSettings.h"
+#include "shell/GameState.h"
+
+namespace mirabun {
+namespace {
+
+bool isInCurrentScene(const Node* node) {
+    return node && (node == director().scene() || isInCurrentScene(node->parent()));
+}
+
+void getFor(Node& owner, const std::string& url, HttpClient::Completion completion) {
+    http().get(url, [owner = owner.weak_from_this(),
+                     completion = std::move(completion)](const HttpResponse& response) {
+        if (isInCurrentScene(owner.lock().get())) {
+            completion(response);
+        }
+    });
+}
+
+void logFailure(const HttpResponse& response) {
+    logDebug("onHttpRequestCompleted - Response code: %lu",
+             static_cast<unsigned long>(response.code));
+    logDebug("onHttpRequestCompleted - Response failed");
+    logDebug("onHttpRequestCompleted - Error buffer: %s", response.error.c_str());
+}
+
+bool writeFileFromRequest(const HttpResponse& response, const std::filesystem::path& feedFilePath) {
+    logDebug("Path= %s", feedFilePath.c_str());
+    return writeFile(feedFilePath, response.body);
+}
+
+std::optional<std::vector<FeedEntry>> loadDataWithRapidJson(
+    const Feed& feed, const std::filesystem::path& feedFilePath) {
+    const rapidjson::Document document = json::parse(readFile(feedFilePath).value_or(""));
+    const json::Value& array = json::member(document, feed.arrayName);
+    if (!array.IsArray()) {
+        return std::nullopt;
+    }
+    std::vector<FeedEntry> entries;
+    for (const json::Value& item :
+         json::items(array).first(std::min<size_t>(array.Size(), kMostFeedEntries))) {
+        FeedEntry& entry = entries.emplace_back();
+        for (const std::string& field : feed.fields) {
+            const std::optional<std::string> text = json::text(json::member(item, field));
+            if (!text) {
+                return std::nullopt;
+            }
+            entry.push_back(*text);
+        }
+    }
+    return entries;
+}
+
+void onFeedResponse(const Feed& feed, const FeedHandlers& handlers, const HttpResponse& response) {
+    if (!response.succeeded) {
+        logFailure(response);
+        return callIfSet(handlers.onFailure);
+    }
+    const std::filesystem::path feedFilePath = engine().writablePath(feed.file);
+    const auto entries = writeFileFromRequest(response, feedFilePath)
+                             ? loadDataWithRapidJson(feed, feedFilePath)
+                             : std::nullopt;
+    entries ? handlers.onEntries(*entries) : callIfSet(handlers.onNoFeed);
+}
+
+}  // namespace
+
+void requestFeed(Node& owner, Feed feed, FeedHandlers handlers) {
+    const std::string url = buildSettings.webServiceBase + feed.path;
+    getFor(owner, url, std::bind_front(onFeedResponse, std::move(feed), std::move(handlers)));
+}
+
+void getProfilePictureFromServer(Node& owner, const std::string& url,
+                                 std::function<void(TexturePtr)> onPicture) {
+    logDebug("%s", url.c_str());
+    getFor(owner, url, [onPicture = std::move(onPicture)](const HttpResponse& response) {
+        if (const TexturePtr picture =
+                response.succeeded ? Texture::from(Image::decode(response.body)) : nullptr) {
+            onPicture(picture);
+        }
+    });
+}
+
+}  // namespace mirabun

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Texture.h"
+
+namespace mirabun {
+
+// One of the web service's feeds: a JSON object with an array of entries.
+struct Feed {
+    // After `webServiceBase`.
+    std::string path;
+    // Its copy in the writable folder.
+    std::string file;
+    std::string arrayName;
+    // The text members that every entry must have.
+    std::vector<std::string> fields;
+};
+
+// An entry's texts, in the order of the feed's fields.
+using FeedEntry = std::vector<std::string>;
+
+struct FeedHandlers {
+    std::function<void(const std::vector<FeedEntry>&)> onEntries;
+    // The request did not get through.
+    Callback onFailure;
+    // What came is no feed of the right shape, or could not be stored.
+    Callback onNoFeed;
+};
+
+// Both drop a response that arrives when the owner is no longer in the current scene.
+
+// Fetches a feed, stores it, reads it back and calls one of the handlers, if it is given.
+void requestFeed(Node& owner, Feed feed, FeedHandlers handlers);
+// Nothing is heard of a download that fails or is no picture.
+void getProfilePictureFromServer(Node& owner, const std::string& url,
+                                 std::function<void(TexturePtr)> onPicture);
+
+}  // namespace mirabun

@@ -1,0 +1,115 @@
+#include "shell/ScreenManager.h"
+
+#include "engine/Director.h"
+#include "menus/LastScreen.h"
+#include "menus/LevelSelect.h"
+#include "menus/Splash.h"
+#include "recipes/salad/Salad_Level1.h"
+#include "recipes/salad/Salad_Level2.h"
+#include "recipes/salad/Salad_Level3.h"
+#include "recipes/salad/Salad_Level4.h"
+#include "shell/GameState.h"
+
+namespace mirabun {
+namespace {
+
+constexpr double kMenuFadeSeconds = 0.5;
+constexpr double kRecipeFadeSeconds = 1.0;
+
+// Building a scene changes shared state, so one that would never run is not built.
+template <class T>
+void toMenu() {
+    if (!director().isChanging()) {
+        director().replaceScene(createScene<T>(), kMenuFadeSeconds);
+    }
+}
+
+template <class T>
+void toRecipe() {
+    if (!director().isChanging()) {
+        game.indexScene = ScreenKind::Other;
+        textures().purgeUnused();
+        director().replaceScene(createScene<T>(), kRecipeFadeSeconds);
+    }
+}
+
+}  // namespace
+
+void ScreenManager::goToScene(Scene scene) {
+    textures().purgeUnused();
+    director().replaceScene(std::move(scene));
+}
+
+void ScreenManager::onSplash() {
+    if (!director().isChanging()) {
+        goToScene(createScene<Splash>());
+    }
+}
+
+void ScreenManager::onLevelSelect() {
+    toMenu<LevelSelect>();
+}
+
+void ScreenManager::onLastScreen() {
+    toMenu<LastScreen>();
+}
+
+void ScreenManager::onSalad_Level1() {
+    toRecipe<Salad_Level1>();
+}
+
+void ScreenManager::onSalad_Level2() {
+    toRecipe<Salad_Level2>();
+}
+
+void ScreenManager::onSalad_Level3() {
+    toRecipe<Salad_Level3>();
+}
+
+void ScreenManager::onSalad_Level4() {
+    toRecipe<Salad_Level4>();
+}
+
+void ScreenManager::onSandwich_Level1() {}
+
+void ScreenManager::onSandwich_Level2() {}
+
+void ScreenManager::onSandwich_Level3() {}
+
+void ScreenManager::onPaneer_Roll1() {}
+
+void ScreenManager::onPaneer_Roll2() {}
+
+void ScreenManager::onPaneer_Roll3() {}
+
+void ScreenManager::onPaneer_Roll4() {}
+
+void ScreenManager::onVegetable_Soup1() {}
+
+void ScreenManager::onVegetable_Soup2() {}
+
+void ScreenManager::onSmoothie_Selection() {}
+
+void ScreenManager::onSmoothie1() {}
+
+void ScreenManager::onSmoothie2() {}
+
+void ScreenManager::onSmoothie3() {}
+
+void ScreenManager::onSmoothie4() {}
+
+void ScreenManager::onSmoothie5() {}
+
+void ScreenManager::onSmoothie6() {}
+
+void ScreenManager::onSmoothie_Level2() {}
+
+void ScreenManager::onSmoothie_Level3() {}
+
+void ScreenManager::onFruit_Bowl1() {}
+
+void ScreenManager::onFruit_Bowl2() {}
+
+void ScreenManager::onFruit_Bowl3() {}
+
+}  // namespace mirabun
