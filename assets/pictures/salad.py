@@ -91,7 +91,8 @@ def _served_salad():
 
 
 def _declare_eggs():
-    _centred("S_screen1_egg.png", 116, 100, _lying(egg(), 0.92, 78))
+    # The wide margin lets an egg reach the pan from where the hand points.
+    _centred("S_screen1_egg.png", 144, 120, _lying(egg(), 0.92, 78))
     _centred("S_screen2_egg.png", 224, 176, _lying(egg(EGG_WHITE), 1.55))
     halves = (at(side * 49, 0, _lying(egg_half(), 1.36, side * 7)) for side in (-1, 1))
     _centred("S_screen2_egg1.png", 224, 176, halves)

@@ -1,0 +1,49 @@
+#include "recipes/template/FinalScene.h"
+
+#include <utility>
+
+namespace mirabun {
+namespace {
+
+SceneSetup asFinal(SceneSetup setup) {
+    setup.opening = Opening::Board;
+    setup.hasNutritionItem = false;
+    setup.nextSound = "camera.mp3";
+    setup.next = ScreenManager::onLastScreen;
+    return setup;
+}
+
+}  // namespace
+
+FinalScene::FinalScene(SceneSetup setup) : RecipeScene(asFinal(std::move(setup))) {}
+
+void FinalScene::init() {
+    RecipeScene::init();
+    nextItem->setPicture("BT_Camera.png");
+}
+
+void FinalScene::savePhoto(const std::vector<Node*>& props) const {
+    Snapshot(*this, props).save(kPhotoFile);
+}
+
+void FinalScene::addSign(const std::string& picture, Vec2 landing) {
+    landing_ = landing;
+    tapLabel = addSprite(this, picture, {landing.x, 1200 * scaleY}, kMenuZ);
+    tapLabel->setScale(0.9 * scaleMin);
+    tapLabel->setGlobalZ(1);
+}
+
+void FinalScene::begin() {
+    const Vec2 bob{0, 30 * scaleMin};
+    tapLabel->run(sequence(delay(0.5), moveTo(1, landing_), moveTo(0.75, landing_ - bob),
+                           moveTo(0.75, landing_ + bob), moveTo(0.75, landing_), hide(),
+                           call([this] { onSignGone(); })));
+}
+
+void FinalScene::revealCamera(double praiseDelay) {
+    if (!std::exchange(cameraRevealed, true)) {
+        nextItem->run(sequence(delay(0.5), revealNext(), after(praiseDelay, onFeedBackSound)));
+    }
+}
+
+}  // namespace mirabun

@@ -1,0 +1,56 @@
+#include "recipes/template/Pour.h"
+
+namespace mirabun {
+namespace {
+
+constexpr double kShakeHeight = 15;
+constexpr int kShakes = 2;
+
+}  // namespace
+
+Particles* addStream(Node* tool, const std::string& file, Vec2 at, double rotation) {
+    Particles* stream = addParticles(tool, file, at);
+    stream->setRotation(rotation);
+    stream->setVisible(false);
+    return stream;
+}
+
+void Pour::drop() {
+    const Params& p = params_;
+    callIfSet(p.onDrop);
+    tool.sprite->run(sequence(tilt(), delay(p.holdSeconds), comeBack(), scene.praise(p.vessel),
+                              delay(p.pauseSeconds), moveTo(kReturnSeconds, p.park),
+                              delay(p.endDelay), scene.nextStep()));
+    p.stream->run(sequence(delay(p.flow.from), show(), sound(p.sound), delay(p.flow.seconds),
+                           hide(), sound(Sound::StopAll)));
+    fade(p.fills, kOpaque);
+    fade(p.empties, 0);
+}
+
+Action Pour::tilt() {
+    const Params& p = params_;
+    const Action tilted = sequence(
+        spawn(moveTo(p.moveSeconds, p.at), rotateTo(p.angle == 0 ? 0 : p.turnSeconds, p.angle)),
+        call([this] { showPicture(params_.pouringPicture); }), call(p.onTilted));
+    if (p.shakeSeconds == 0) {
+        return tilted;
+    }
+    return sequence(tilted, delay(0.1), jumpTo(p.shakeSeconds, p.at, kShakeHeight, kShakes));
+}
+
+Action Pour::comeBack() {
+    const Params& p = params_;
+    return sequence(
+        call(p.onLift),
+        spawn(moveTo(p.backSeconds, p.back.value_or(tool.rest)), rotateTo(p.turnBackSeconds, 0)),
+        call([this] { showPicture(tool.restPicture); }));
+}
+
+void Pour::fade(Node* layer, int opacity) const {
+    if (layer) {
+        const Span span = params_.fade.value_or(params_.flow);
+        layer->run(sequence(delay(span.from), fadeTo(span.seconds, opacity)));
+    }
+}
+
+}  // namespace mirabun
