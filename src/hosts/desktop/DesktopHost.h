@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Host.h"
+
+namespace mirabun {
+
+// Stands in for the activity on a desktop. There is no ad network, and the game is online only if
+// it has a web service to ask.
+class DesktopHost final : public Host {
+public:
+    explicit DesktopHost(bool verbose);
+
+    bool callStatic(const HostCall& call) override;
+    void openUrl(const std::string& url) override;
+    void showMessage(const std::string& message, const std::string& title) override;
+    void log(LogLevel level, const std::string& line) override;
+
+private:
+    bool verbose_;
+};
+
+}  // namespace mirabun

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "shell/GameApplication.h"
+
+namespace mirabun {
+
+// The main loop: turns the window's events into touches, keys and the app's life, and draws.
+class Window {
+public:
+    explicit Window(GameApplication& application) : application_(application) {}
+
+    // Until the game ends or the window is closed.
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+
+    GameApplication& application_;
+};
+
+}  // namespace mirabun

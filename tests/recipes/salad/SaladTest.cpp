@@ -1,0 +1,48 @@
+#include "support/Playthrough.h"
+
+namespace mirabun {
+namespace {
+
+using Salad = OnEveryScreen;
+RUN_ON_EVERY_SCREEN(Salad);
+
+TEST_P(Salad, PlaysFromTheChooserToThePhoto) {
+    EXPECT_EQ(playDish(player, Recipe::Salad),
+              (Names{"selection_1.mp3", "add water.mp3", "add egg and boil it.mp3"}));
+    EXPECT_EQ(player.timesHeard("knife_cut.mp3"), 2);
+    EXPECT_EQ(player.timesHeard("add_powder.mp3"), 2);
+    EXPECT_EQ(savedPhoto().width, GetParam().width);
+}
+
+TEST(SaladSteps, EitherEggMayGoIntoThePanFirst) {
+    Player player;
+    player.open("Salad_Level1");
+    player.followHintsUntil([&] { return player.input() && player.sees("S_screen1_plate"); });
+
+    player.drag({633, 590}, {284, 473});
+    const std::vector<NodeInfo> eggs = player.seen("S_screen1_egg");
+    ASSERT_EQ(eggs.size(), 2);
+    EXPECT_EQ(eggs[0].box.centre(), (Vec2{610, 696})) << "the other waits on the plate";
+    EXPECT_TRUE(player.find("S_screen1_pan.png").box.contains(eggs[1].box.centre()));
+
+    player.waitForInput();
+    expectToolCanBeTriedAgain(player);
+}
+
+TEST(SaladSteps, OnlyTheEggOnTheBoardCanBeServed) {
+    Player player;
+    player.open("Salad_Level2");
+    player.followHintsUntil([&] { return player.input() && player.sees("S_screen2_egg1"); });
+
+    const Vec2 wholeEgg = player.centreOf("S_screen2_egg.png");
+    player.drag(wholeEgg, {637, 766});
+    EXPECT_EQ(player.centreOf("S_screen2_egg.png"), wholeEgg);
+
+    player.drag(player.centreOf("S_screen2_egg1"), {637, 766});
+    player.waitForInput();
+    player.drag(player.centreOf("S_screen2_egg1"), {368, 375});
+    EXPECT_EQ(player.centreOf("S_screen2_egg1"), (Vec2{641, 723})) << "a served egg stays";
+}
+
+}  // namespace
+}  // namespace mirabun
