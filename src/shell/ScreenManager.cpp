@@ -8,6 +8,15 @@
 #include "recipes/salad/Salad_Level2.h"
 #include "recipes/salad/Salad_Level3.h"
 #include "recipes/salad/Salad_Level4.h"
+#include "recipes/smoothie/Smoothie1.h"
+#include "recipes/smoothie/Smoothie2.h"
+#include "recipes/smoothie/Smoothie3.h"
+#include "recipes/smoothie/Smoothie4.h"
+#include "recipes/smoothie/Smoothie5.h"
+#include "recipes/smoothie/Smoothie6.h"
+#include "recipes/smoothie/Smoothie_Level2.h"
+#include "recipes/smoothie/Smoothie_Level3.h"
+#include "recipes/smoothie/Smoothie_Selection.h"
 #include "shell/GameState.h"
 
 namespace mirabun {
@@ -88,23 +97,41 @@ void ScreenManager::onVegetable_Soup1() {}
 
 void ScreenManager::onVegetable_Soup2() {}
 
-void ScreenManager::onSmoothie_Selection() {}
+void ScreenManager::onSmoothie_Selection() {
+    toRecipe<Smoothie_Selection>();
+}
 
-void ScreenManager::onSmoothie1() {}
+void ScreenManager::onSmoothie1() {
+    toRecipe<Smoothie1>();
+}
 
-void ScreenManager::onSmoothie2() {}
+void ScreenManager::onSmoothie2() {
+    toRecipe<Smoothie2>();
+}
 
-void ScreenManager::onSmoothie3() {}
+void ScreenManager::onSmoothie3() {
+    toRecipe<Smoothie3>();
+}
 
-void ScreenManager::onSmoothie4() {}
+void ScreenManager::onSmoothie4() {
+    toRecipe<Smoothie4>();
+}
 
-void ScreenManager::onSmoothie5() {}
+void ScreenManager::onSmoothie5() {
+    toRecipe<Smoothie5>();
+}
 
-void ScreenManager::onSmoothie6() {}
+void ScreenManager::onSmoothie6() {
+    toRecipe<Smoothie6>();
+}
 
-void ScreenManager::onSmoothie_Level2() {}
+void ScreenManager::onSmoothie_Level2() {
+    toRecipe<Smoothie_Level2>();
+}
 
-void ScreenManager::onSmoothie_Level3() {}
+void ScreenManager::onSmoothie_Level3() {
+    toRecipe<Smoothie_Level3>();
+}
 
 void ScreenManager::onFruit_Bowl1() {}
 

@@ -26,8 +26,8 @@ void FinalScene::savePhoto(const std::vector<Node*>& props) const {
     Snapshot(*this, props).save(kPhotoFile);
 }
 
-void FinalScene::addSign(const std::string& picture, Vec2 landing) {
-    landing_ = landing;
+void FinalScene::addSign(const std::string& picture, Vec2 landing, double drift) {
+    landing_ = landing + Vec2{drift, 0};
     tapLabel = addSprite(this, picture, {landing.x, 1200 * scaleY}, kMenuZ);
     tapLabel->setScale(0.9 * scaleMin);
     tapLabel->setGlobalZ(1);

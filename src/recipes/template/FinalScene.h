@@ -13,8 +13,9 @@ protected:
 
     // Writes the photo of the backdrop with the given props.
     void savePhoto(const std::vector<Node*>& props) const;
-    // The sign waits above the screen, and drops to the point when the board has gone.
-    void addSign(const std::string& picture, Vec2 landing);
+    // The sign waits above the screen, and drops to the point when the board has gone, or
+    // `drift` to the right of it.
+    void addSign(const std::string& picture, Vec2 landing, double drift = 0);
     // Lets the player eat; a scene that has a step starts it instead.
     virtual void onSignGone() { TouchStatus(true); }
     // Brings the camera in, unless it has been already. Praise follows after the given time.

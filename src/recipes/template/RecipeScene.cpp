@@ -241,7 +241,9 @@ void RecipeScene::onTouchesMoved(Vec2 point) {
 
 void RecipeScene::onTouchesEnded(Vec2 point) {
     trackTouch(point);
-    logPoint("Move", touchPoint);
+    if (logsTouchPoint) {
+        logPoint("Move", touchPoint);
+    }
     logPoint("tempPoint", tempPoint);
     letGo();
 }

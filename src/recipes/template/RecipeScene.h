@@ -54,6 +54,11 @@ public:
     Vec2 onTable(double x, double y) const { return {x * scaleX, y * scaleMin + yOffset}; }
     Vec2 onTable(Vec2 design) const { return onTable(design.x, design.y); }
     Rect onTable(Vec2 low, Vec2 high) const { return Rect::between(onTable(low), onTable(high)); }
+    // A design point that goes with a prop. A wide screen moves the props apart, but this point
+    // keeps its place at its prop.
+    Vec2 onTableBy(Vec2 prop, Vec2 design) const {
+        return onTable(prop) + (design - prop) * scaleMin;
+    }
     // A hidden prop whose box serves in hit tests.
     Sprite* addMarker(const std::string& picture, Vec2 position);
 
@@ -118,6 +123,8 @@ protected:
     MenuItem* nextItem = nullptr;
     // The node in whose space the debug log gives the previous touch.
     Node* loggedSpace = this;
+    // Whether it gives the present touch too.
+    bool logsTouchPoint = true;
 
 private:
     void addBackdrop();

@@ -1,0 +1,79 @@
+#include "recipes/smoothie/Smoothie_Level2.h"
+
+#include "recipes/template/Pour.h"
+#include "shell/AdmobHelper.h"
+
+namespace mirabun {
+namespace {
+
+constexpr Vec2 kGlassOnTable{216, 417};
+constexpr int kJugZ = 12;
+// Between the mask and the glass's front, so that the stream runs into the glass.
+constexpr int kPouringZ = 11;
+constexpr int kPouringTag = 11;
+constexpr double kPourAngle = -60;
+constexpr Span kFlow{0.6, 2.5};
+
+}  // namespace
+
+Smoothie_Level2::Smoothie_Level2()
+    : RecipeScene({.backdrop = Backdrop::Table,
+                   .adAlways = AdmobHelper::loadAdmob,
+                   .next = ScreenManager::onSmoothie_Level3,
+                   .home = ScreenManager::onSmoothie_Selection}) {}
+
+void Smoothie_Level2::addSprites() {
+    glass.emplace(*this, onTable(kGlassOnTable), 0.8);
+    loggedSpace = glass->glassBack;
+    glass->glassContent->setPosition({glass->glassBack->centre().x, -104});
+    glass->glassContent->setVisible(false);
+    glass->addMask(*this, kSnapshotZ);
+
+    jugBack = addProp("smoothie1_jug_back.png", onTable(1350, 433), kJugZ);
+    jugLiquid = addCentred(jugBack, ofSmoothie("smoothie1_flavour"));
+    addCentred(jugBack, "smoothie1_jug_front.png");
+    const std::vector frames{ofSmoothie("smoothie", "_ani1.png"),
+                             ofSmoothie("smoothie", "_ani2.png")};
+    pourStream = addSprite(jugBack, frames.front(), {-82, 221});
+    pourStream->setRotation(-kPourAngle);
+    pourStream->setVisible(false);
+    pourStream->run(repeatForever(animate(0.1, frames)));
+}
+
+void Smoothie_Level2::addSteps() {
+    const Tool jug{.sprite = jugBack,
+                   .rest = onTable(600, 433),
+                   .target = onTable(252, 630),
+                   .hint = {onTable(570, 634)},
+                   .heldHint = Hint{onTable(265, 707)},
+                   .picksAgain = true};
+    addStep<Pour>(jug, Pour::Params{.at = onTableBy(kGlassOnTable, {425, 761}),
+                                    .angle = kPourAngle,
+                                    .holdSeconds = 3.2,
+                                    .backSeconds = 1,
+                                    .vessel = glass->glassFront,
+                                    .park = onTable(1400, 433),
+                                    .stream = pourStream,
+                                    .flow = kFlow,
+                                    .empties = jugLiquid,
+                                    .onDrop = [this] { onDrop(); },
+                                    .onTilted = [this] { onTilted(); },
+                                    .onLift = [this] { jugBack->setZ(kJugZ); }});
+}
+
+void Smoothie_Level2::onDrop() {
+    jugBack->setTag(kPouringTag);
+    glass->glassContent->run(
+        sequence(delay(kFlow.from), show(), moveTo(kFlow.seconds, glass->glassBack->centre())));
+}
+
+void Smoothie_Level2::onTilted() {
+    jugBack->setZ(kPouringZ);
+    jugLiquid->setPicture(ofSmoothie("smoothie1_flavour", "_1.png"));
+}
+
+void Smoothie_Level2::onStepsDone() {
+    ScreenManager::onSmoothie_Level3();
+}
+
+}  // namespace mirabun

@@ -1,0 +1,166 @@
+#include "Screenshots.h"
+
+namespace mirabun {
+namespace {
+
+using testing::DoubleNear;
+using testing::IsEmpty;
+using testing::Pointwise;
+
+constexpr Vec2 kJugMouth{221, 575};
+constexpr Vec2 kSwitch{286, 330};
+constexpr Vec2 kNext{710, 830};
+
+void playUntilAskedFor(Player& player, const std::string& picture) {
+    player.followHintsUntil([&] { return player.input() && player.sees(picture); });
+}
+
+// Takes the tool that the hand points at to the jug, and returns the time of the drop.
+double dropOnJug(Player& player) {
+    player.grab();
+    player.forgetEvents();
+    const double now = player.time();
+    player.move(kJugMouth);
+    player.up(kJugMouth);
+    return now;
+}
+
+void expectHeardAt(const Player& player, const std::string& effect, double start,
+                   const std::vector<double>& expected) {
+    std::vector<double> times;
+    for (const Event& event : player.events()) {
+        if (event.name == effect) {
+            times.push_back(event.time - start);
+        }
+    }
+    EXPECT_THAT(times, Pointwise(DoubleNear(0.06), expected)) << effect;
+}
+
+TEST(FlavourScene, APlateTipsItsSevenPiecesIntoTheJug) {
+    const std::pair<const char*, std::vector<double>> cases[] = {
+        {"Smoothie2", {0.7, 1.1, 1.5, 1.9}}, {"Smoothie3", {0.5, 0.9, 1.3, 1.7}}};
+    Player player;
+    for (const auto& [scene, whooshes] : cases) {
+        player.open(scene);
+        const double drop = dropOnJug(player);
+        player.waitForInput();
+        EXPECT_NEAR(player.time() - drop, 5.5, 0.06);
+        expectHeardAt(player, "whoo_came.mp3", drop, whooshes);
+        expectHeardAt(player, "particle.mp3", drop, {3});
+
+        const std::vector<NodeInfo> pieces = player.seen("smoothie1_banana");
+        ASSERT_EQ(pieces.size(), 7);
+        EXPECT_LT((pieces.front().box.centre() - Vec2{184, 335}).length(), 1) << "slot 7, lowest";
+        EXPECT_LT((pieces.back().box.centre() - Vec2{228, 378}).length(), 1) << "slot 1, on top";
+    }
+}
+
+TEST(FlavourScene, FiveDropsTakeTheHoneyFromTheSpoonToTheJug) {
+    Player player;
+    player.open("Smoothie1");
+    playUntilAskedFor(player, "smoothie1_spoon.png");
+    const double drop = dropOnJug(player);
+    player.wait(1.1);
+    EXPECT_EQ(player.find("smoothie1_honey").opacity, 100);
+    EXPECT_EQ(player.find("smoothie1_spoon1").opacity, 195);
+
+    player.waitForInput();
+    EXPECT_NEAR(player.time() - drop, 6.5, 0.06) << "the blender has been put together";
+    expectHeardAt(player, "Water_drop.mp3", drop, {0.2, 0.5, 0.8, 1.1, 1.4});
+    EXPECT_EQ(player.find("smoothie1_honey").opacity, kOpaque);
+    EXPECT_FALSE(player.sees("smoothie_honey") || player.sees("smoothie1_spoon"));
+}
+
+TEST(FlavourScene, EveryKindOfToolCanBeLetGoAndTriedAgain) {
+    const std::pair<const char*, Names> cases[] = {
+        {"Smoothie1", {"smoothie_Plate.png", "smoothie1_spoon.png"}},
+        {"Smoothie3", {"sw1_spoon_yogurt.png", "plorvy2_milk.png"}},
+        {"Smoothie6", {"smoothie1_vanilla.png"}},
+        {"Smoothie_Level2", {"smoothie1_jug_back.png"}}};
+    Player player;
+    for (const auto& [scene, tools] : cases) {
+        player.open(scene);
+        for (const std::string& tool : tools) {
+            SCOPED_TRACE(tool);
+            playUntilAskedFor(player, tool);
+            player.wait(1);
+            const Rect rest = player.find(tool).box;
+            expectToolCanBeTriedAgain(player);
+            player.waitForInput();
+            EXPECT_EQ(player.find(tool).box, rest) << "back as it was: loaded, or closed";
+        }
+    }
+}
+
+TEST(FlavourScene, ASpoonDroppedStraightAfterItsDipIsUsedOnce) {
+    Player player;
+    player.open("Smoothie3");
+    playUntilAskedFor(player, "PR_screen2_spoon");
+    const Vec2 spoon = player.centreOf("PR_screen2_spoon");
+    player.tap(spoon);
+    player.tap(spoon);
+    EXPECT_TRUE(player.input()) << "no tool was held";
+    player.waitUntil([&] { return player.sees("sw1_spoon_yogurt"); }, "the dip");
+
+    for (const double drop = dropOnJug(player); player.time() < drop + 4;) {
+        ASSERT_FALSE(player.input());
+        player.tap({303, 672});
+    }
+    player.playTo("Smoothie_Level2");
+    EXPECT_EQ(player.prompts(), Names{"add milk.mp3"});
+    EXPECT_EQ(player.timesHeard("machine_stir.mp3"), 1);
+}
+
+class BlenderReady : public testing::Test {
+protected:
+    BlenderReady() {
+        player.open("Smoothie4");
+        playUntilAskedFor(player, "Indication_Hand_Anim");
+    }
+
+    Player player;
+};
+
+TEST_F(BlenderReady, TheSmoothieRisesInsideTheJugAloneAndCannotBeStoppedEarly) {
+    player.tap(kSwitch);
+    player.wait(0.45);
+    const Image before = player.screenshot();
+    const Rect aboveSwitch = Rect::between({0, 395}, {768, 800});
+    const Rect jug = Rect::between({180, 474}, {396, 760});
+    for (int look = 0; look < 4; ++look) {
+        player.wait(1.2);
+        player.tap(kSwitch);
+        expectWithin(changedIn(aboveSwitch, before, player.screenshot()), jug);
+    }
+    EXPECT_EQ(player.loops(), Names{"machine_stir.mp3"});
+}
+
+TEST_F(BlenderReady, NothingIsTouchedThroughADialogOrBeforeItShows) {
+    player.tap(kSwitch);
+    player.back();
+    player.wait(8);
+    EXPECT_FALSE(player.input());
+    player.tapOn("BT_Close.png");
+    player.waitForInput();
+    EXPECT_EQ(player.loops(), Names{"machine_stir.mp3"});
+
+    player.tap(kSwitch);
+    EXPECT_THAT(player.loops(), IsEmpty());
+    player.wait(1);
+    player.tap(kNext);
+    player.wait(2);
+    ASSERT_EQ(player.scene(), "Smoothie4");
+    player.tap(kNext);
+    player.waitForScene("Smoothie_Level2");
+}
+
+TEST_F(BlenderReady, LeavingThroughTheDialogStopsTheMotor) {
+    player.tap(kSwitch);
+    player.back();
+    player.tapOn("BT_No_now.png");
+    player.waitForScene("LevelSelect");
+    EXPECT_THAT(player.loops(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace mirabun
