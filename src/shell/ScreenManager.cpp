@@ -8,6 +8,8 @@
 #include "recipes/salad/Salad_Level2.h"
 #include "recipes/salad/Salad_Level3.h"
 #include "recipes/salad/Salad_Level4.h"
+#include "recipes/vegetable_soup/Vegetable_Soup1.h"
+#include "recipes/vegetable_soup/Vegetable_Soup2.h"
 #include "shell/GameState.h"
 
 namespace mirabun {
@@ -84,9 +86,13 @@ void ScreenManager::onPaneer_Roll3() {}
 
 void ScreenManager::onPaneer_Roll4() {}
 
-void ScreenManager::onVegetable_Soup1() {}
+void ScreenManager::onVegetable_Soup1() {
+    toRecipe<Vegetable_Soup1>();
+}
 
-void ScreenManager::onVegetable_Soup2() {}
+void ScreenManager::onVegetable_Soup2() {
+    toRecipe<Vegetable_Soup2>();
+}
 
 void ScreenManager::onSmoothie_Selection() {}
 
