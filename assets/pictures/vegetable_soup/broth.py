@@ -5,7 +5,7 @@ import random
 
 from .. import add
 from ..kit.crockery import arc
-from ..kit.greens import bay_leaf, cabbage_shred, celery_slice, coriander_leaf
+from ..kit.greens import PALE_LEAF, bay_leaf, celery_slice, coriander_leaf, lettuce_leaf
 from ..kit.morsels import grains, sized
 from ..kit.palette import CREAM, WHITE
 from ..kit.svg import at, circle, ellipse, highlight, join, polar, radial, scatter
@@ -22,7 +22,7 @@ ONION = sized(onion_piece(), 0.34, 1.6)
 GARLIC = sized(garlic_clove(), 0.3, 1.5)
 CARROT = sized(carrot_slice(), 0.42, 1.8)
 CELERY = sized(celery_slice(), 0.37, 1.6)
-CABBAGE = at(0, 0, cabbage_shred(), scale=0.5)
+CABBAGE = sized(lettuce_leaf(PALE_LEAF), 0.4, 1.5)
 PEA = at(0, 0, pea(), scale=0.21)
 BAY_LEAF = sized(bay_leaf(), 0.72, 2)
 POTATO = at(0, 0, potato_cube(), scale=0.42)

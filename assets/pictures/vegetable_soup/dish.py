@@ -45,12 +45,12 @@ def _declare_bowl():
 
 def _declare_spoon():
     spoonful = join(
-        ellipse(0, 1, 25, 34, radial(*SOUP), 2.5, stroke=SOUP_EDGE),
-        at(-3, 12, CARROT, scale=0.72),
-        at(9, -11, PEA, scale=0.9),
-        at(-9, -16, CORN, scale=0.85),
+        ellipse(0, 1, 21, 29, radial(*SOUP), 2.5, stroke=SOUP_EDGE),
+        at(-2, 11, CARROT, scale=0.62),
+        at(8, -10, PEA, scale=0.8),
+        at(-8, -13, CORN, scale=0.75),
     )
-    for name, part in (("1", spoon(278, 62, handle=PINK)), ("1_1", spoonful)):
+    for name, part in (("1", spoon(278, 52, handle=PINK)), ("1_1", spoonful)):
         add(f"Jq_spoon{name}.png", *_SPOON_SIZE, at(*_SPOON_BOWL, part, turn=78))
 
 

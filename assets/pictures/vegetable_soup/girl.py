@@ -62,7 +62,7 @@ def _eye(side):
         ellipse(-2, 0, 10.5, 13, "#24120c"),
     )
     lid = stroke("M-23 2C-23-31 23-32 25 1M19-13l10-6M24-4l10-3", _DARK, 4.5)
-    brow = stroke("M-15-37Q2-46 18-37", _HAIR[1], 4)
+    brow = stroke("M-14-41Q4-47 19-35", _HAIR[0], 4)
     return at(
         side * 49, -50,
         at(0, 0, path(outline, WHITE, 1.5, stroke=_SKIN_SHADE), clipped(path(outline, INK), iris),
@@ -74,19 +74,18 @@ def _eye(side):
 
 def _mouth():
     """Open in a smile, ready for the spoon."""
-    lips = "M-31-2Q0 6 31-2C33 24 18 41 0 41C-18 41-33 24-31-2Z"
+    lips = "M-35-4Q0 5 35-4Q42-5 41 2C38 26 21 42 0 42C-21 42-38 26-41 2Q-42-5-35-4Z"
     return join(
         path(lips, "#9c2b38"),
-        clipped(path(lips, INK), ellipse(0, 39, 22, 16, "#ff8794"),
-                path("M-24-4H24Q23 10 16 11H-16Q-23 10-24-4Z", WHITE)),
+        clipped(path(lips, INK), ellipse(0, 38, 26, 18, "#ff8794"),
+                path("M-28-6H28Q27 6 20 7Q0 11-20 7Q-27 6-28-6Z", WHITE)),
         path(lips, "none", 3.5),
-        _both(stroke("M27-6q7 0 10 6", INK, 2.5)),
     )
 
 
 def _head():
     ear = ellipse(112, -30, 16, 21, _SKIN[1], 4) + stroke("M114-40q9 6 1 18", _SKIN_SHADE, 3)
-    cheek = blurred(4, ellipse(72, -6, 22, 14, "#ff8f94", opacity=0.6))
+    cheek = blurred(4, ellipse(74, -6, 21, 14, "#ff8f94", opacity=0.6))
     freckles = (circle(x, y, 1.7, "#cf8558") for x, y in ((60, -13), (71, -9), (80, -15)))
     return join(
         _both(_pigtail(), ear),
@@ -104,14 +103,14 @@ def _head():
 def _arm():
     """Raised in delight, with the hand open. All outlines go down first, so the parts join."""
     limbs = (
-        ("M96 116L146 146", 38), ("M146 146L180 84", 34), ("M185 70L188 62", 46),
-        ("M176 72L153 58", 14), ("M177 52L171 24", 13), ("M189 50L190 17", 13),
-        ("M199 53L208 24", 13), ("M205 62L222 42", 12),
+        ("M96 116L136 141Q152 149 161 130", 36), ("M161 130L181 86", 32), ("M185 74L188 66", 43),
+        ("M176 76L156 63", 13), ("M177 56L173 33", 12), ("M189 54L190 27", 12),
+        ("M198 57L206 33", 12), ("M203 66L217 48", 11),
     )
     return join(
         (stroke(d, INK, width + 8) for d, width in limbs),
         (stroke(d, "#fcd2ae", width) for d, width in limbs),
-        stroke("M177 62q9 4 8 16M132 126l7 6", _SKIN_SHADE, 2.5),
+        stroke("M177 66q9 4 8 14", _SKIN_SHADE, 2.5),
     )
 
 
@@ -121,7 +120,7 @@ def _sleeve():
 
 
 def _dress():
-    body = "M-26 72C-50 76-76 82-78 110L-74 196L-98 300H98L74 196L78 110C76 82 50 76 26 72Z"
+    body = "M-26 72C-50 76-76 82-78 110Q-76 200-104 300H104Q76 200 78 110C76 82 50 76 26 72Z"
     spots = (
         circle(x + y % 56 / 2, y, 4.5, WHITE)
         for x in range(-102, 100, 28)

@@ -16,6 +16,7 @@ _SIZE = 2 * PAN_INSIDE
 _RADIUS = PAN_INSIDE - 5
 # How far from the middle a piece may lie.
 _REACH = _RADIUS - 24
+_CHOPPED = (CARROT, PEA, ONION, CELERY, PEA, CABBAGE, GARLIC)
 _OIL = ("#fff08a", "#ecc52c")
 
 # Each with its number of pieces, and where its heap lands, in degrees from straight up.
@@ -24,7 +25,7 @@ _VEGETABLES = {
     "garlic": (GARLIC, 11, 200),
     "carrot": (CARROT, 13, 140),
     "celery": (CELERY, 13, 320),
-    "cabbage": (CABBAGE, 13, 80),
+    "cabbage": (CABBAGE, 10, 80),
     "mater": (PEA, 26, 260),
 }
 
@@ -54,21 +55,19 @@ def _declare_vegetables():
 
 
 def _puree():
-    """A thick swirl, with the vegetables showing between its turns."""
-    swirl = spiral(116, 2.6)
+    """Too thick to see through, so it carries vegetables of its own."""
     return join(
-        path(blob(140, 140, 3, 0.04, 16), radial(*PUREE), opacity=0.45),
-        stroke(swirl, "#b02415", 23),
-        stroke(swirl, "#ee4a30", 19),
-        at(-2, -3, stroke(swirl, "#ffb09a", 4, stroke_dasharray="38 52")),
+        path(blob(132, 132, 3, 0.07, 16), radial(*PUREE), 3, stroke="#b02415"),
+        stroke(spiral(112, 2.6), "#ff9a7d", 5, opacity=0.6, stroke_dasharray="60 24"),
+        afloat(_CHOPPED, 36, 110, 110, 2),
     )
 
 
 def _broth():
     return join(
-        pool(_RADIUS, ("#ffd873", "#f59a35"), "#d97f22", 0.84),
+        pool(_RADIUS, ("#ffd873", "#f59a35"), "#d97f22", 0.9),
         droplets(16, _REACH, _REACH, 4),
-        afloat([CARROT, PEA, ONION, CELERY, PEA, CABBAGE, GARLIC], 30, _REACH, _REACH, 6, 0.92),
+        afloat(_CHOPPED, 36, _REACH, _REACH, 6, 0.92),
     )
 
 

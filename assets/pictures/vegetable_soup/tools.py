@@ -2,7 +2,7 @@
 
 from .. import add
 from ..kit.crockery import SPOON_WOOD, arc, bowl_above, cast, spoon
-from ..kit.greens import bay_leaf, cabbage_shred, celery_slice
+from ..kit.greens import PALE_LEAF, bay_leaf, celery_slice, lettuce_leaf
 from ..kit.morsels import grains, sized
 from ..kit.palette import BLUE, GREEN, INK, PINK, RED, STEEL, WHITE
 from ..kit.svg import across, at, circle, ellipse, highlight, join, path, radial, rect, ring
@@ -24,7 +24,7 @@ _HELPINGS = (
     ("soup_garlic_bowl", GARLIC, 26, "garlic_piece", sized(garlic_clove(), 0.54, 2.4)),
     ("soup_carrot_bowl", CARROT, 20, "carrot_piece", sized(carrot_slice(), 0.64, 2.6)),
     ("soup_celery_bowl", CELERY, 26, "celery_piece", sized(celery_slice(), 0.6)),
-    ("soup_cabbage_bowl", CABBAGE, 32, "cabbage2", at(0, 0, cabbage_shred(), scale=0.6)),
+    ("soup_cabbage_bowl", CABBAGE, 22, "cabbage2", sized(lettuce_leaf(PALE_LEAF), 0.6, 2.4)),
     ("soup_mater_bowl", PEA, 56, "matar1_1", at(0, 0, pea(), scale=0.42)),
     ("bowl1_boil_potato", POTATO, 17, "potato_piece", at(0, 0, potato_cube(), scale=0.64)),
     ("bowl1_corn", CORN, 60, "corn_piece", at(0, 0, corn_kernel(), scale=0.46)),

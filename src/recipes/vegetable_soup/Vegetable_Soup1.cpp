@@ -1,6 +1,5 @@
 #include "recipes/vegetable_soup/Vegetable_Soup1.h"
 
-#include "engine/Files.h"
 #include "recipes/template/DippingSpoon.h"
 #include "recipes/template/Shaker.h"
 #include "recipes/template/Stir.h"
@@ -47,10 +46,10 @@ constexpr Seasoning kHerbs{"dried_herbs"};
 // How the vegetables change as they are stirred, and soak up the oil.
 struct Softening {
     int stirCount;
-    int pictureNumber;
+    const char* pictureEnd;
     int oilOpacity;
 };
-constexpr Softening kSoftenings[] = {{20, 2, 150}, {40, 3, 0}};
+constexpr Softening kSoftenings[] = {{20, "_ani2.png", 150}, {40, "_ani3.png", 0}};
 constexpr int kFirstStirCount = 50;
 constexpr int kLastStirCount = 63;
 constexpr int kOpacityPerStir = 4;
@@ -184,8 +183,8 @@ void Vegetable_Soup1::soften(int stirCount) {
     }
     soupBase->setOpacity(stage->oilOpacity);
     for (Sprite* layer : vegetableLayers) {
-        const std::string stem = layer->picture().substr(0, layer->picture().find_first_of("123"));
-        layer->setPicture(numbered(stem, stage->pictureNumber, ".png"));
+        const std::string stem = layer->picture().substr(0, layer->picture().rfind("_ani"));
+        layer->setPicture(stem + stage->pictureEnd);
     }
 }
 

@@ -55,6 +55,11 @@ TEST(SoupCooking, ThePanGainsEachIngredientInTurn) {
         EXPECT_GT(changed, 100) << layer << " cannot be seen";
     }
     EXPECT_EQ(player.find("ready_soup1").opacity, 252);
+
+    cookUntil(player, "BT_Level_Next");
+    player.tapOn("BT_Level_Next");
+    player.wait(0.2);
+    EXPECT_NEAR(player.find("BT_Level_Next").opacity, 128, 25) << "Next fades as it is pressed";
 }
 
 TEST(SoupCooking, ToolsLetGoEarlyComeBackAsTheyWere) {
@@ -121,7 +126,6 @@ RUN_ON_EVERY_SCREEN(SoupFeeding);
 TEST_P(SoupFeeding, FiveSpoonfulsLowerTheSoupAndTheFourthBringsTheCamera) {
     const Vec2 rest = player.centreOf(kSpoon);
     const Vec2 farEdge = pointOf("Jq_screen4_ready_bowl.png", {320, 327});
-    const Pixel full = player.pixelAt(farEdge);
     for (int spoonful = 1; spoonful <= 5; ++spoonful) {
         const double level = player.centreOf(kSurface).y;
         bringSpoonTo(soup());
@@ -136,9 +140,10 @@ TEST_P(SoupFeeding, FiveSpoonfulsLowerTheSoupAndTheFourthBringsTheCamera) {
         }
     }
     player.snap();
-    EXPECT_GT(difference(player.pixelAt(farEdge), full), 80) << "the bowl's inside shows";
+    const auto isOrange = [](Pixel pixel) { return pixel.red - pixel.blue > 60; };
+    EXPECT_FALSE(isOrange(player.pixelAt(farEdge))) << "the bowl's inside shows";
     const Pixel inPhoto = savedPhoto().at(static_cast<int>(farEdge.x), static_cast<int>(farEdge.y));
-    EXPECT_LT(difference(inPhoto, full), 50) << "the photo keeps the full bowl";
+    EXPECT_TRUE(isOrange(inPhoto)) << "the photo keeps the full bowl";
 
     bringSpoonTo(soup());
     EXPECT_LT((player.centreOf(kSpoon) - rest).length(), 1) << "there is no sixth";
@@ -182,6 +187,7 @@ TEST_P(SoupFeeding, AnEmptySpoonGoesBackAndAFullOneStaysWithinReach) {
         player.grab();
         player.move(beyond);
         player.up(beyond);
+        EXPECT_TRUE(player.sees(kSpoonful));
     }
     player.playTo("LastScreen");
 }
