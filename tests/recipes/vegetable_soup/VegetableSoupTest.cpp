@@ -20,6 +20,7 @@ TEST_P(VegetableSoup, PlaysFromTheChooserToThePhoto) {
                      "cook it 5 min.mp3", "add corn.mp3"}));
     EXPECT_EQ(player.timesHeard("pour_milk.mp3"), 5) << "the oil and four spoonfuls";
     EXPECT_EQ(player.timesHeard("add_powder.mp3"), 12) << "nine helpings and three shakers";
+    EXPECT_LT(player.centreOf("loading_title").y, GetParam().height / 2) << "off the girl's face";
 }
 
 // Cooks until the step that brings the picture waits for the player.
