@@ -11,6 +11,8 @@
 #include "recipes/sandwich/Sandwich_Level1.h"
 #include "recipes/sandwich/Sandwich_Level2.h"
 #include "recipes/sandwich/Sandwich_Level3.h"
+#include "recipes/vegetable_soup/Vegetable_Soup1.h"
+#include "recipes/vegetable_soup/Vegetable_Soup2.h"
 #include "shell/GameState.h"
 
 namespace mirabun {
@@ -93,9 +95,13 @@ void ScreenManager::onPaneer_Roll3() {}
 
 void ScreenManager::onPaneer_Roll4() {}
 
-void ScreenManager::onVegetable_Soup1() {}
+void ScreenManager::onVegetable_Soup1() {
+    toRecipe<Vegetable_Soup1>();
+}
 
-void ScreenManager::onVegetable_Soup2() {}
+void ScreenManager::onVegetable_Soup2() {
+    toRecipe<Vegetable_Soup2>();
+}
 
 void ScreenManager::onSmoothie_Selection() {}
 
