@@ -4,6 +4,10 @@
 #include "menus/LastScreen.h"
 #include "menus/LevelSelect.h"
 #include "menus/Splash.h"
+#include "recipes/paneer_roll/Paneer_Roll1.h"
+#include "recipes/paneer_roll/Paneer_Roll2.h"
+#include "recipes/paneer_roll/Paneer_Roll3.h"
+#include "recipes/paneer_roll/Paneer_Roll4.h"
 #include "recipes/salad/Salad_Level1.h"
 #include "recipes/salad/Salad_Level2.h"
 #include "recipes/salad/Salad_Level3.h"
@@ -87,13 +91,21 @@ void ScreenManager::onSandwich_Level3() {
     toRecipe<Sandwich_Level3>();
 }
 
-void ScreenManager::onPaneer_Roll1() {}
+void ScreenManager::onPaneer_Roll1() {
+    toRecipe<Paneer_Roll1>();
+}
 
-void ScreenManager::onPaneer_Roll2() {}
+void ScreenManager::onPaneer_Roll2() {
+    toRecipe<Paneer_Roll2>();
+}
 
-void ScreenManager::onPaneer_Roll3() {}
+void ScreenManager::onPaneer_Roll3() {
+    toRecipe<Paneer_Roll3>();
+}
 
-void ScreenManager::onPaneer_Roll4() {}
+void ScreenManager::onPaneer_Roll4() {
+    toRecipe<Paneer_Roll4>();
+}
 
 void ScreenManager::onVegetable_Soup1() {
     toRecipe<Vegetable_Soup1>();
