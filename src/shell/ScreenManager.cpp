@@ -4,10 +4,17 @@
 #include "menus/LastScreen.h"
 #include "menus/LevelSelect.h"
 #include "menus/Splash.h"
+#include "recipes/paneer_roll/Paneer_Roll1.h"
+#include "recipes/paneer_roll/Paneer_Roll2.h"
+#include "recipes/paneer_roll/Paneer_Roll3.h"
+#include "recipes/paneer_roll/Paneer_Roll4.h"
 #include "recipes/salad/Salad_Level1.h"
 #include "recipes/salad/Salad_Level2.h"
 #include "recipes/salad/Salad_Level3.h"
 #include "recipes/salad/Salad_Level4.h"
+#include "recipes/sandwich/Sandwich_Level1.h"
+#include "recipes/sandwich/Sandwich_Level2.h"
+#include "recipes/sandwich/Sandwich_Level3.h"
 #include "recipes/smoothie/Smoothie1.h"
 #include "recipes/smoothie/Smoothie2.h"
 #include "recipes/smoothie/Smoothie3.h"
@@ -17,6 +24,8 @@
 #include "recipes/smoothie/Smoothie_Level2.h"
 #include "recipes/smoothie/Smoothie_Level3.h"
 #include "recipes/smoothie/Smoothie_Selection.h"
+#include "recipes/vegetable_soup/Vegetable_Soup1.h"
+#include "recipes/vegetable_soup/Vegetable_Soup2.h"
 #include "shell/GameState.h"
 
 namespace mirabun {
@@ -79,23 +88,41 @@ void ScreenManager::onSalad_Level4() {
     toRecipe<Salad_Level4>();
 }
 
-void ScreenManager::onSandwich_Level1() {}
+void ScreenManager::onSandwich_Level1() {
+    toRecipe<Sandwich_Level1>();
+}
 
-void ScreenManager::onSandwich_Level2() {}
+void ScreenManager::onSandwich_Level2() {
+    toRecipe<Sandwich_Level2>();
+}
 
-void ScreenManager::onSandwich_Level3() {}
+void ScreenManager::onSandwich_Level3() {
+    toRecipe<Sandwich_Level3>();
+}
 
-void ScreenManager::onPaneer_Roll1() {}
+void ScreenManager::onPaneer_Roll1() {
+    toRecipe<Paneer_Roll1>();
+}
 
-void ScreenManager::onPaneer_Roll2() {}
+void ScreenManager::onPaneer_Roll2() {
+    toRecipe<Paneer_Roll2>();
+}
 
-void ScreenManager::onPaneer_Roll3() {}
+void ScreenManager::onPaneer_Roll3() {
+    toRecipe<Paneer_Roll3>();
+}
 
-void ScreenManager::onPaneer_Roll4() {}
+void ScreenManager::onPaneer_Roll4() {
+    toRecipe<Paneer_Roll4>();
+}
 
-void ScreenManager::onVegetable_Soup1() {}
+void ScreenManager::onVegetable_Soup1() {
+    toRecipe<Vegetable_Soup1>();
+}
 
-void ScreenManager::onVegetable_Soup2() {}
+void ScreenManager::onVegetable_Soup2() {
+    toRecipe<Vegetable_Soup2>();
+}
 
 void ScreenManager::onSmoothie_Selection() {
     toRecipe<Smoothie_Selection>();

@@ -18,6 +18,10 @@ Names playDish(Player& player, Recipe recipe, int flavour) {
     player.playTo("LastScreen");
     EXPECT_THAT(player.named("missing"), testing::IsEmpty());
     EXPECT_THAT(player.loops(), testing::IsEmpty());
+    if (!game.isLandscape()) {
+        // The skimmer works with its head, which lies far from the finger.
+        EXPECT_THAT(player.searchedIn(), testing::IsSubsetOf({"Paneer_Roll3"}));
+    }
     const Names prompts = player.prompts();
     return {prompts.begin() + spokenBefore, prompts.end()};
 }
@@ -37,6 +41,16 @@ void expectToolCanBeTriedAgain(Player& player) {
 int difference(Pixel one, Pixel other) {
     return std::max({std::abs(one.red - other.red), std::abs(one.green - other.green),
                      std::abs(one.blue - other.blue), std::abs(one.alpha - other.alpha)});
+}
+
+Names storeLinks(const Player& player) {
+    Names links;
+    for (const Event& event : player.events()) {
+        if (event.name == "showMoreApps") {
+            links.push_back(event.args.at(0));
+        }
+    }
+    return links;
 }
 
 Image savedPhoto() {
