@@ -159,11 +159,9 @@ void FlavourScene::HoneyDropAction(const Honey& honey) {
                            sound(Sound::Drip), moveTo(kDropSeconds, {24, -177}), fadeTo(0.2, 0),
                            land));
     }
-    const Action clearAway = call([this, honey] {
-        honey.jar->run(moveTo(kReturnSeconds, onTable(kJarParked)));
-        honey.jarFront->run(moveTo(kReturnSeconds, onTable(kJarParked)));
-        honey.spoon->run(moveTo(kReturnSeconds, onTable(kHoneySpoonParked)));
-    });
+    const Action clearAway = spawn(sendAway(honey.jar, onTable(kJarParked)),
+                                   sendAway(honey.jarFront, onTable(kJarParked)),
+                                   sendAway(honey.spoon, onTable(kHoneySpoonParked)));
     honey.spoon->run(sequence(delay(2.5), call(putAtZ(honey.spoon, kOverJarZ)),
                               moveTo(kReturnSeconds, onTable(kHoneySpoonRest)),
                               call(putAtZ(honey.spoon, kOverJugZ)), praise(blender->jugFront),
@@ -182,7 +180,7 @@ void FlavourScene::addSpoonStep(const Spoonful& food) {
     jugLayer->setVisible(false);
 
     Tool tool = toolForJug(spoon, kSpoonRest, {650, 647}, 180);
-    tool.onEnter = [this, dipBowl] { dipBowl->run(moveTo(kEntrySeconds, onTable(607, 473))); };
+    tool.onEnter = slideIn(dipBowl, onTable(607, 473));
     const auto onDrop = [=, this] {
         emptySpoon(spoon, spoonLoad, jugLayer);
         dipBowl->run(sequence(delay(2.7), moveTo(kReturnSeconds, onTable(1407, 473))));
