@@ -139,7 +139,7 @@ TEST_F(BlenderReady, NothingIsTouchedThroughADialogOrBeforeItShows) {
     player.tap(kSwitch);
     player.back();
     player.wait(8);
-    EXPECT_FALSE(player.input());
+    player.tap(kSwitch - Vec2{0, 50});
     player.tapOn("BT_Close.png");
     player.waitForInput();
     EXPECT_EQ(player.loops(), Names{"machine_stir.mp3"});

@@ -5,22 +5,26 @@ namespace {
 
 using testing::IsEmpty;
 
+constexpr const char* kJug = "smoothie1_jug_back.png";
 constexpr Vec2 kOnGlass{384, 403};
 
 double levelIn(const Player& player) {
     return player.centreOf("smoothie2_flavour").y;
 }
 
-TEST(Pouring, AJugSnatchedOnItsWayInPoursOnce) {
+TEST(Pouring, TheJugCannotBeSnatchedOnItsWayInAndPoursOnce) {
     Player player;
     player.open("Smoothie_Level2");
-    while (player.scene() == "Smoothie_Level2" && player.time() < 20) {
-        const Vec2 jug = player.sees("smoothie1_jug_back") ? player.centreOf("smoothie1_jug_back")
-                                                           : Vec2{760, 433};
-        player.down(jug);
-        player.move({252, 630});
-        player.up({252, 630});
-    }
+    const auto snatchUntil = [&](double time) {
+        while (player.scene() == "Smoothie_Level2" && player.time() < time) {
+            player.down(player.sees(kJug) ? player.centreOf(kJug) : Vec2{760, 433});
+            player.move({252, 630});
+            player.up({252, 630});
+        }
+    };
+    snatchUntil(player.time() + 0.7);
+    EXPECT_EQ(player.timesHeard("button.mp3"), 0);
+    snatchUntil(20);
     EXPECT_EQ(player.scene(), "Smoothie_Level3");
     EXPECT_EQ(player.timesHeard("button.mp3"), 1);
     EXPECT_EQ(player.timesHeard("pour_milk.mp3"), 1);

@@ -69,14 +69,14 @@ TEST(SmoothieChooser, APressOnTheLeaveDialogChoosesNothing) {
 TEST(SmoothieChooser, AChoiceDuringTheScrollHintIsFinal) {
     Player player;
     player.open("Smoothie_Selection");
-    player.wait(0.2);
-    player.tapOn("BT_smoothie2");
+    player.wait(1);
+    player.tapOn("BT_smoothie4");
     while (player.scene() == "Smoothie_Selection" && player.time() < 5) {
         ASSERT_FALSE(player.input());
         player.tap({384, 500});
     }
-    EXPECT_EQ(player.scene(), "Smoothie2");
-    EXPECT_EQ(player.prompts(), Names{"smoothie_2.mp3"});
+    EXPECT_EQ(player.scene(), "Smoothie4");
+    EXPECT_EQ(player.prompts(), Names{"smoothie_4.mp3"});
     EXPECT_EQ(settings().getInt(key::kSmoothieScrollHints), 1);
 }
 
