@@ -121,12 +121,12 @@ add("smoothie1_vanilla.png", *_POWDER_SIZE,
     _vanilla_jar(rect(-12, -12, 24, 14, down(*RED), 3, rx=6)))
 add("smoothie1_vanilla1.png", *_POWDER_SIZE, _vanilla_jar())
 add("smoothie1_coconut.png", *_COCONUT_SIZE,
-    _coconut(circle(0, -3, 11, radial(*YOLK), 3)))
+    _coconut(circle(0, -1, 11, radial(*YOLK), 3)))
 add("smoothie1_coconut1.png", *_COCONUT_SIZE, _coconut())
 
 _declare_grain("smoothie1_jug_cocoa1.png", _COCOA, _COCOA[1])
 _declare_grain("smoothie1_jug_vanilla1.png", _VANILLA, _VANILLA_EDGE)
-add("smoothie1_jug_chocolate1.png", 24, 24, at(12, 12, _chip()))
+add("smoothie1_jug_chocolate1.png", 24, 24, at(12, 12, _chip(), scale=0.9))
 
 add("smoothie1_jug_cocoa.png", *JUG_SIZE,
     at(112, 216, _heap(_COCOA, INK, ("#b57f52", "#3a1d0c"), 1.15)))
