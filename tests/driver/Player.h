@@ -77,6 +77,7 @@ private:
     bool moveWhileAsked(Vec2 to);
     void sweep(Vec2 around);
     void stir(Vec2 around);
+    void doWithoutHint();
     void nibble();
     double unit() const;
 
