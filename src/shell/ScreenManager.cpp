@@ -11,6 +11,9 @@
 #include "recipes/salad/Salad_Level2.h"
 #include "recipes/salad/Salad_Level3.h"
 #include "recipes/salad/Salad_Level4.h"
+#include "recipes/sandwich/Sandwich_Level1.h"
+#include "recipes/sandwich/Sandwich_Level2.h"
+#include "recipes/sandwich/Sandwich_Level3.h"
 #include "shell/GameState.h"
 
 namespace mirabun {
@@ -73,11 +76,17 @@ void ScreenManager::onSalad_Level4() {
     toRecipe<Salad_Level4>();
 }
 
-void ScreenManager::onSandwich_Level1() {}
+void ScreenManager::onSandwich_Level1() {
+    toRecipe<Sandwich_Level1>();
+}
 
-void ScreenManager::onSandwich_Level2() {}
+void ScreenManager::onSandwich_Level2() {
+    toRecipe<Sandwich_Level2>();
+}
 
-void ScreenManager::onSandwich_Level3() {}
+void ScreenManager::onSandwich_Level3() {
+    toRecipe<Sandwich_Level3>();
+}
 
 void ScreenManager::onPaneer_Roll1() {}
 

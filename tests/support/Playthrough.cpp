@@ -39,6 +39,16 @@ int difference(Pixel one, Pixel other) {
                      std::abs(one.blue - other.blue), std::abs(one.alpha - other.alpha)});
 }
 
+Names storeLinks(const Player& player) {
+    Names links;
+    for (const Event& event : player.events()) {
+        if (event.name == "showMoreApps") {
+            links.push_back(event.args.at(0));
+        }
+    }
+    return links;
+}
+
 Image savedPhoto() {
     return Image::load(engine().writablePath(kPhotoFile)).value();
 }

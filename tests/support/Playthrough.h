@@ -30,6 +30,9 @@ void expectToolCanBeTriedAgain(Player& player);
 // The greatest difference between two colours in any channel.
 int difference(Pixel one, Pixel other);
 
+// The links that the activity has been asked to open.
+Names storeLinks(const Player& player);
+
 // The photo of the dish, as it is in the writable folder.
 Image savedPhoto();
 

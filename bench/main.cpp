@@ -1,0 +1,203 @@
+// Plays every dish with every frame drawn, and prints the times of each scene beside the floor: a
+// clear and three blended quads over the whole screen.
+//
+// usage: mirabun-bench [--rounds N] [--dish NAME]
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "driver/Dishes.h"
+#include "engine/Arguments.h"
+
+namespace mirabun {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kMedianFloors = 2;
+constexpr double kFrameMs = 16.7;
+constexpr double kBuildMs = 100;
+constexpr double kLaunchMs = 350;
+constexpr double kPeakMb = 185;
+constexpr double kGrowthMb = 2;
+constexpr int kFloorFrames = 300;
+
+double millisecondsOf(const Callback& work) {
+    const Clock::time_point start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double percentile(std::vector<double> times, double share) {
+    std::ranges::sort(times);
+    return times[static_cast<size_t>(share * static_cast<double>(times.size() - 1))];
+}
+
+double residentMb() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double peakMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double measureFloor() {
+    const Size size = engine().visibleSize();
+    Image image{static_cast<int>(size.width), static_cast<int>(size.height), {}};
+    image.pixels.assign(static_cast<size_t>(image.width) * image.height, {90, 60, 30, 128});
+    const Texture texture(image);
+    std::vector<double> times(kFloorFrames);
+    std::ranges::generate(times, [&] {
+        return millisecondsOf([&] {
+            renderer().begin({0, engine().view()->viewport(), size}, kBlack);
+            for (int quad = 0; quad < 3; ++quad) {
+                renderer().draw(texture, texture.content(), {}, {});
+            }
+            renderer().end();
+            engine().view()->finish();
+        });
+    });
+    return percentile(times, 0.5);
+}
+
+struct SceneTimes {
+    std::vector<double> frames;
+    double build = 0;
+};
+
+class TimedPlayer : public Player {
+public:
+    std::map<std::string, SceneTimes> scenes;
+    // Rounds that only look for growth are not timed, and draw ten frames a second.
+    bool timed = true;
+
+    void playRound(const std::string& only) {
+        for (const Dish& dish : kDishes) {
+            if (only.empty() || only == dish.name) {
+                std::fprintf(stderr, "%s ", dish.name);
+                startRecipe(dish.recipe, dish.variant);
+                playTo("LastScreen");
+                wait(2);
+                tapOn("BT_Home.png");
+                waitForScene("LevelSelect");
+                forgetEvents();
+            }
+        }
+        std::fprintf(stderr, "\n");
+    }
+
+    // From the chooser back to the title screen, and on again.
+    void visitTitle() {
+        waitForInput();
+        const double build = millisecondsOf([] { director().keyReleased(); });
+        scenes[scene()].build = build;
+        leaveTitle();
+    }
+
+    void leaveTitle() {
+        waitForInput();
+        tapOn("play.png");
+        waitForScene("LevelSelect");
+    }
+
+private:
+    void frame() override {
+        const Node* before = director().scene();
+        const double logic = millisecondsOf([this] { Player::frame(); });
+        const double drawing = timed || ++untimedFrames_ % 6 == 0 ? millisecondsOf(draw) : 0;
+        if (timed) {
+            SceneTimes& times = scenes[scene()];
+            if (director().scene() == before) {
+                times.frames.push_back(logic + drawing);
+            } else {
+                times.build = std::max(times.build, logic);
+            }
+        }
+    }
+
+    static void draw() {
+        engine().draw();
+        engine().view()->finish();
+    }
+
+    long untimedFrames_ = 0;
+};
+
+// Prints figures, marking those that miss their target.
+class Report {
+public:
+    void figure(double value, double limit) {
+        std::printf("%9.2f%c", value, value > limit ? '!' : ' ');
+        misses_ += value > limit ? 1 : 0;
+    }
+
+    void line(const char* what, double value, double limit) {
+        std::printf("%-40s", what);
+        figure(value, limit);
+        std::printf(" (target %g)\n", limit);
+    }
+
+    void table(const std::map<std::string, SceneTimes>& scenes, double floor) {
+        std::printf("floor: %.2f ms\n\n%-20s%8s%9s %9s %9s %9s\n", floor, "scene", "frames",
+                    "median", "floors", "99th", "build");
+        for (const auto& [name, times] : scenes) {
+            const double median = percentile(times.frames, 0.5);
+            std::printf("%-20s%8zu%9.2f ", name.c_str(), times.frames.size(), median);
+            figure(median / floor, kMedianFloors);
+            figure(percentile(times.frames, 0.99), kFrameMs);
+            figure(times.build, kBuildMs);
+            std::printf("\n");
+        }
+        std::printf("\n");
+    }
+
+    int misses() const { return misses_; }
+
+private:
+    int misses_ = 0;
+};
+
+int run(const Arguments& arguments) {
+    const unsigned rounds = arguments.number("--rounds", 10);
+    std::optional<TimedPlayer> player;
+    const double launch = millisecondsOf([&] { player.emplace().screenshot(); });
+    const double floorBefore = measureFloor();
+    player->leaveTitle();
+    player->playRound(arguments.text("--dish"));
+    player->visitTitle();
+
+    Report report;
+    report.table(player->scenes, std::min(floorBefore, measureFloor()));
+    report.line("launch to first frame, ms", launch, kLaunchMs);
+    player->timed = false;
+    player->scenes.clear();
+    std::vector<double> resident;
+    for (unsigned round = 2; round <= rounds; ++round) {
+        player->playRound(arguments.text("--dish"));
+        resident.push_back(residentMb());
+    }
+    report.line("peak memory, MB", peakMb(), kPeakMb);
+    if (!resident.empty()) {
+        report.line("growth after the second round, MB", resident.back() - resident.front(),
+                    kGrowthMb);
+    }
+    return report.misses() == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace mirabun
+
+int main(int count, char** words) {
+    try {
+        return mirabun::run({count, words, {}, {"--rounds", "--dish"}});
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "mirabun-bench: %s\n", error.what());
+        return 2;
+    }
+}

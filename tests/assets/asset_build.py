@@ -1,0 +1,46 @@
+"""Checks the built pictures, and that a broken source fails the build by name.
+
+usage: asset_build.py BUILD_FOLDER
+"""
+
+import collections
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+BUILT = Path(sys.argv.pop(1)) / "assets"
+SOURCES = Path(__file__).parents[2] / "assets"
+
+# Names under which the scenes load one and the same picture.
+TWINS = [{"detectDiff.png", "detectSpr_img.png"}, {"pepper_1.png", "sw1_pepper.png"}]
+
+BROKEN_SOURCES = [
+    ("particles/broken.plist", "<plist><dict>"),
+    ("pictures/broken.py", "from . import add\nadd('broken.png', 9, 9, '<path')"),
+    ("pictures/broken.py", "def draw(:"),
+]
+
+
+class AssetBuild(unittest.TestCase):
+    def test_no_two_pictures_are_the_same_by_accident(self):
+        names = collections.defaultdict(set)
+        for picture in BUILT.glob("*.png"):
+            names[picture.read_bytes()].add(picture.name)
+        same = [group for group in names.values() if len(group) > 1 and group not in TWINS]
+        self.assertEqual(same, [])
+
+    def test_a_broken_source_fails_the_build_and_is_named(self):
+        for source, content in BROKEN_SOURCES:
+            with self.subTest(content), tempfile.TemporaryDirectory() as name:
+                copy = shutil.copytree(SOURCES, Path(name) / "assets")
+                (copy / source).write_text(content)
+                command = [sys.executable, copy / "build.py", Path(name) / "out", "broken*"]
+                done = subprocess.run(command, capture_output=True, text=True)
+                self.assertNotEqual(done.returncode, 0)
+                self.assertIn(source, done.stderr)
+
+
+unittest.main()

@@ -1,0 +1,150 @@
+#include "engine/Particles.h"
+#include "engine/RenderTarget.h"
+#include "engine/Skeleton.h"
+#include "support/Stage.h"
+
+namespace mirabun {
+namespace {
+
+using Drawing = Stage;
+using testing::ElementsAre;
+
+TEST_F(Drawing, OrderGoesByZThenByAddingAndGlobalZComesLast) {
+    Sprite* parent = addSquare(scene.get(), "red", {50, 50});
+    Sprite* child = addSquare(parent, "green", parent->centre(), -1);
+    EXPECT_EQ(player.pixelAt({50, 50}), kRed);
+    child->setZ(0);
+    EXPECT_EQ(player.pixelAt({50, 50}), kGreen);
+    addSquare(scene.get(), "red", {50, 50});
+    EXPECT_EQ(player.pixelAt({50, 50}), kRed);
+    child->setGlobalZ(1);
+    EXPECT_EQ(player.pixelAt({50, 50}), kGreen);
+}
+
+TEST_F(Drawing, ChildrenTakeTurnScaleAndVisibilityButNotOpacity) {
+    Sprite* parent = addSquare(scene.get(), "red", {100, 100});
+    parent->setRotation(90);
+    parent->setScale({2, 1});
+    parent->setOpacity(0);
+    const Sprite* child = addSquare(parent, "green", {40, 10});
+    EXPECT_THAT(child->worldBox().centre(), IsNear(100, 40));
+    EXPECT_THAT(parent->boundingBox().high(), IsNear(110, 120));
+    EXPECT_EQ(player.pixelAt({100, 40}), kGreen);
+    EXPECT_EQ(player.pixelAt({100, 100}), kNight);
+
+    parent->setVisible(false);
+    EXPECT_EQ(player.pixelAt({100, 40}), kNight);
+    EXPECT_TRUE(child->isAt({100, 40}));
+}
+
+TEST_F(Drawing, APictureWithAClearMarginKeepsItsPlaceAndATextureIsStretched) {
+    Image corner{40, 40, std::vector<Pixel>(40 * 40)};
+    std::fill_n(corner.pixels.end() - 4, 4, kRed);
+    corner.save(assets.path() / "corner.png");
+    Sprite* sprite = addSprite(scene.get(), "corner.png", {20, 20});
+    EXPECT_EQ(player.pixelAt({37, 39}), kRed);
+    EXPECT_EQ(player.pixelAt({37, 38}), kNight);
+
+    sprite->setTexture(textures().get("green.png"));
+    EXPECT_EQ(player.pixelAt({39, 39}), kGreen);
+    sprite->setPicture("green.png");
+    EXPECT_EQ(player.pixelAt({39, 39}), kNight);
+}
+
+TEST_F(Drawing, AProgressBarEmptiesFromTheBottom) {
+    auto* bar = scene->add<ProgressBar>(0, "red.png");
+    bar->setPosition({10, 10});
+    bar->run(progressTo(1, 0));
+    player.wait(0.5);
+    EXPECT_EQ(player.pixelAt({10, 11}), kRed);
+    EXPECT_EQ(player.pixelAt({10, 9}), kNight);
+}
+
+TEST_F(Drawing, ARenderTargetCapturesAtOnceAndItsHolesAreClear) {
+    Sprite* model = addSquare(scene.get(), "red", {10, 10});
+    RenderTarget target({40, 40});
+    target.capture({model});
+    model->setPosition({20, 10});
+    target.erase(*model);
+
+    ASSERT_TRUE(target.save("holes.png"));
+    const Image saved = Image::load(engine().writablePath("holes.png")).value();
+    EXPECT_EQ(saved.at(5, 5), kRed);
+    EXPECT_EQ(saved.at(15, 5), Pixel{});
+    EXPECT_EQ(saved.at(5, 35), kNight);
+}
+
+TEST_F(Drawing, PurgingKeepsOnlyTexturesInUse) {
+    const std::weak_ptr<Texture> unused = textures().get("green.png");
+    const Sprite* used = addSquare(scene.get(), "red", {});
+    textures().purgeUnused();
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(textures().get("red.png"), used->texture());
+}
+
+std::string particleFile(const std::string& duration) {
+    return "<plist><dict><key>texture</key><string>red.png</string><key>count</key><real>30</real>"
+           "<key>life</key><real>1</real><key>speed</key><real>100</real>"
+           "<key>startSize</key><real>20</real><key>endSize</key><real>20</real>"
+           "<key>duration</key><real>" +
+           duration + "</real></dict></plist>";
+}
+
+TEST_F(Drawing, AStreamRunsWhileHiddenInItsEmittersSpace) {
+    addAsset("stream.plist", particleFile("-1"));
+    Particles* stream = addParticles(scene.get(), "stream.plist", {20, 20});
+    stream->setVisible(false);
+    player.wait(5);
+    EXPECT_EQ(player.pixelAt({100, 20}), kNight);
+
+    stream->setVisible(true);
+    stream->setRotation(-90);
+    stream->setPicture("green.png");
+    EXPECT_EQ(player.pixelAt({20, 100}), kGreen);
+    EXPECT_EQ(player.pixelAt({20, 140}), kNight);
+}
+
+TEST_F(Drawing, ABurstEndsAndLeavesNothing) {
+    addAsset("burst.plist", particleFile("0"));
+    addParticles(scene.get(), "burst.plist", {20, 20});
+    player.wait(0.5);
+    EXPECT_EQ(player.pixelAt({70, 20}), kRed);
+    player.wait(0.6);
+    EXPECT_THAT(scene->children(), testing::IsEmpty());
+}
+
+TEST_F(Drawing, ASkeletonMovesChildBonesAndSwitchesPictures) {
+    addAsset("arm.atlas", "red.png\nhand 0 0 20 20 10 10\n");
+    addAsset("arm.json", R"({
+        "bones": [{"name": "shoulder", "x": 100, "y": 100},
+                  {"name": "wrist", "parent": "shoulder", "y": 60}],
+        "slots": [{"name": "hand", "bone": "wrist", "picture": "hand"}],
+        "animations": {"wave": {"bones": {"shoulder": {"rotation": [[0, 0], [2, 180]]}},
+                                "slots": {"hand": [[0, "hand"], [3, ""]]}}}})");
+    scene->add<Skeleton>(0, "arm.json", "arm.atlas", "wave");
+    for (const Vec2 hand : {Vec2{100, 160}, Vec2{160, 100}, Vec2{100, 40}}) {
+        EXPECT_EQ(player.pixelAt(hand), kRed);
+        player.wait(1.02);
+    }
+    EXPECT_EQ(player.pixelAt({100, 40}), kNight);
+}
+
+TEST_F(Drawing, ABrokenAssetIsReportedOnceAndIsNothing) {
+    for (const char* name : {"bad.png", "bad.plist", "bad.json", "bad.mp3"}) {
+        addAsset(name, "{<broken");
+    }
+    for (int twice = 0; twice < 2; ++twice) {
+        addSprite(scene.get(), "bad.png", {100, 100});
+        addParticles(scene.get(), "bad.plist", {100, 100});
+        scene->add<Skeleton>(0, "bad.json", "none.atlas", "wave");
+        scene->add<Label>(0, "text", "none.ttf", 18, kBlack);
+        audio().playEffect("bad.mp3");
+        player.wait(0.1);
+    }
+    EXPECT_EQ(player.pixelAt({100, 100}), kNight);
+    EXPECT_THAT(player.named("missing"), ElementsAre("bad.png", "bad.plist", "none.atlas",
+                                                     "bad.json", "none.ttf", "bad.mp3"));
+}
+
+}  // namespace
+}  // namespace mirabun

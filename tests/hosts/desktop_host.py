@@ -1,0 +1,113 @@
+"""Starts the game in a real window under Xvfb and plays it with the mouse and the keyboard.
+
+usage: desktop_host.py BUILD_FOLDER
+"""
+
+import contextlib
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+GAME = Path(sys.argv.pop(1)).resolve() / "mirabun"
+PATIENCE_SECONDS = 240
+WINDOW = (800, 512)  # The game is shown at half size, with a bar on either side.
+
+
+@contextlib.contextmanager
+def running(*command, **options):
+    with subprocess.Popen(command, **options) as process:
+        try:
+            yield process
+        finally:
+            process.terminate()
+
+
+class Desktop:
+    """An X server with the game's window at its top left."""
+
+    def __init__(self, stack):
+        self.folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
+        server = stack.enter_context(
+            running("Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-fbdir", self.folder,
+                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        )
+        self.environment = {
+            **os.environ,
+            "DISPLAY": f":{server.stdout.readline().strip()}",
+            "SDL_VIDEODRIVER": "x11",
+            "SDL_AUDIODRIVER": "none",
+            "ASAN_OPTIONS": "detect_leaks=0",  # The X libraries keep what they allocate.
+        }
+        self.game = stack.enter_context(
+            running(GAME, "--data", self.folder / "data", env=self.environment, cwd="/")
+        )
+        self.window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Mirabun$")
+
+    def xdotool(self, *words):
+        command = ["xdotool", *map(str, words)]
+        return subprocess.check_output(
+            command, env=self.environment, text=True, timeout=PATIENCE_SECONDS
+        ).strip()
+
+    def click(self, x, y):
+        """At a point of the design screen."""
+        self.xdotool("mousemove", (WINDOW[0] - 384 + x) // 2, (1024 - y) // 2, "click", 1)
+
+    def pixel(self, x, y):
+        dump = (self.folder / "Xvfb_screen0").read_bytes()
+        header = struct.unpack(">20I", dump[:80])
+        start = header[0] + 12 * header[19] + y * header[12] + 4 * x
+        return tuple(dump[start : start + 3])
+
+    def repeat_until(self, done, act=lambda: None):
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not done():
+            assert self.game.poll() is None, "the game has ended"
+            assert time.monotonic() < deadline, "nothing happens"
+            act()
+            time.sleep(0.3)
+
+    def has_stored(self, text):
+        settings = self.folder / "data/settings.json"
+        return settings.exists() and text in settings.read_text()
+
+
+class DesktopHost(unittest.TestCase):
+    def test_a_bad_argument_gets_one_line(self):
+        for words in (["--fast"], ["--size"], ["--size", "768"], ["--size", "0x5"]):
+            done = subprocess.run([GAME, *words], capture_output=True, text=True)
+            self.assertNotEqual(done.returncode, 0, words)
+            self.assertEqual(len(done.stderr.splitlines()), 1, words)
+        self.assertIn("--data", subprocess.check_output([GAME, "--help"], text=True))
+
+    def test_a_click_on_play_leads_to_the_chooser(self):
+        with contextlib.ExitStack() as stack:
+            desktop = Desktop(stack)
+            desktop.xdotool("windowmove", desktop.window, 0, 0, "windowsize", desktop.window, *WINDOW)
+            desktop.xdotool("windowfocus", desktop.window)
+            # Nothing answers until the intro is over.
+            desktop.repeat_until(
+                lambda: desktop.has_stored('"isSound":false'), lambda: desktop.click(648, 74)
+            )
+            self.assertEqual(desktop.pixel(200, 256), (0, 0, 0), "the bar beside the game")
+            where_the_menu_button_comes = (242, 20)
+            title = desktop.pixel(*where_the_menu_button_comes)
+
+            desktop.click(387, 466)
+            desktop.repeat_until(lambda: desktop.has_stored("isScrollTime_Level"))
+            self.assertNotIn(desktop.pixel(*where_the_menu_button_comes), (title, (0, 0, 0)))
+
+            def escape_and_confirm():
+                desktop.xdotool("key", "Escape")
+                desktop.click(304, 382)
+
+            desktop.repeat_until(lambda: desktop.game.poll() is not None, escape_and_confirm)
+            self.assertEqual(desktop.game.returncode, 0)
+
+
+unittest.main()

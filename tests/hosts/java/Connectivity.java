@@ -1,0 +1,5 @@
+package com.vantorel.mirabun;
+
+public class Connectivity {
+    static boolean isConnected() { return true; }
+}

@@ -1,0 +1,5 @@
+package com.vantorel.mirabun;
+
+public class Feedback {
+    public native void endGame();
+}

@@ -1,0 +1,339 @@
+#include "engine/Files.h"
+#include "shell/ActivityCalls.h"
+#include "shell/BuildSettings.h"
+#include "support/FeedServer.h"
+#include "support/Playthrough.h"
+
+namespace mirabun {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string kPosterFeed = "/webservice/api/banner/47";
+const std::string kListFeed = "/webservice/api/moregames/47";
+const std::string kNewGameFeed = "/webservice/api/singlegame/47";
+constexpr Vec2 kMiddle{384, 512};
+
+Pixel colour(int number) {
+    return {static_cast<uint8_t>(number * 10), 200, 40, 255};
+}
+
+std::string link(int number) {
+    return numbered("market://game", number);
+}
+
+std::string entry(const std::string& picture, const std::string& link,
+                  const std::string& name = "") {
+    return R"({"icon": ")" + picture + R"(", "bannerportrait": ")" + picture +
+           R"(", "ituneslink": ")" + link + R"(", "appname": ")" + name + R"("})";
+}
+
+class Feeds : public testing::Test {
+protected:
+    // The game is started anew, on the same writable folder.
+    Player& launch() { return player.emplace(server.options(data.path())); }
+
+    std::string picture(int number) {
+        return server.servePicture(numbered("/", number), colour(number));
+    }
+
+    // Slot n shows picture n + offset; an earlier entry in each is there to be passed over.
+    void servePosters(int offset = 0) {
+        std::string slots;
+        for (int slot = 1; slot <= 5; ++slot) {
+            slots += numbered(slot == 1 ? "\"banner" : ", \"banner", slot, "\": [") +
+                     entry("", "") + "," + entry(picture(slot + offset), link(slot + offset)) + "]";
+        }
+        server.serve(kPosterFeed, "{" + slots + "}");
+    }
+
+    void serveList(int count) {
+        std::string entries;
+        for (int i = 0; i < count; ++i) {
+            entries += (i == 0 ? "" : ",") +
+                       entry(i < 16 ? picture(i) : "", link(i), numbered("%s%n Game ", i));
+        }
+        server.serve(kListFeed, R"({"moregame": [)" + entries + "]}");
+    }
+
+    // On the virtual clock a slow answer would come hours late.
+    void awaitResponses() {
+        do {
+            while (http().isWaiting()) {
+                std::this_thread::yield();
+            }
+            player->wait(kFrameSeconds);
+        } while (http().isWaiting());
+        player->wait(1);
+    }
+
+    void closePopup() {
+        player->tapOn("web_close");
+        player->wait(1.1);
+    }
+
+    void expectPlayable() {
+        player->waitForInput();
+        player->back();
+        player->tapOn("BT_No.png");
+        player->waitForInput();
+        player->tapOn("play.png");
+        player->waitForScene("LevelSelect");
+    }
+
+    FeedServer server;
+    TemporaryFolder data;
+    std::optional<Player> player;
+};
+
+TEST_F(Feeds, ThePosterGoesThroughItsFiveSlotsAndThenComesFromTheCache) {
+    servePosters();
+    for (const int slot : {1, 2, 3, 4, 5, 1}) {
+        launch();
+        awaitResponses();
+        EXPECT_EQ(player->pixelAt(kMiddle), colour(slot));
+        player->tap({5, 5});
+        player->tap(kMiddle);
+        closePopup();
+        EXPECT_FALSE(player->sees("web_poster"));
+        EXPECT_THAT(storeLinks(*player), ElementsAre(link(slot)));
+        EXPECT_EQ(server.requests(numbered("/", slot)), 1);
+    }
+    EXPECT_FALSE(player->input()) << "the intro is still to come";
+}
+
+TEST_F(Feeds, TheTitleAlternatesBetweenPosterAndInterstitial) {
+    servePosters();
+    launch();
+    for (const bool poster : {true, false, true}) {
+        awaitResponses();
+        player->wait(16);
+        ASSERT_EQ(player->sees("web_poster"), poster);
+        EXPECT_NE(player->input(), poster);
+        EXPECT_THAT(player->named("java"), Contains("loadChartboost").Times(poster ? 0 : 1));
+        if (poster) {
+            player->snap();
+            closePopup();
+        }
+        expectPlayable();
+        player->waitForInput();
+        player->forgetEvents();
+        player->back();
+    }
+}
+
+TEST_F(Feeds, TheFinalScreenShowsTheLastPosterFromTheCacheIfItCanBeRead) {
+    servePosters();
+    launch();
+    awaitResponses();
+    closePopup();
+    player->open("LastScreen");
+    player->wait(2);
+    EXPECT_EQ(player->pixelAt(kMiddle), colour(1));
+    player->tap(kMiddle);
+    EXPECT_THAT(storeLinks(*player), IsEmpty());
+    EXPECT_FALSE(player->input());
+    closePopup();
+    EXPECT_TRUE(player->input());
+
+    writeFile(data.path() / "webPoster1.png", "damaged");
+    player->open("LastScreen");
+    player->wait(0.9);
+    EXPECT_TRUE(player->input());
+    EXPECT_FALSE(player->sees("black_screen"));
+}
+
+TEST_F(Feeds, AFailedDownloadNeverPairsTheOldPosterWithTheNewLink) {
+    servePosters();
+    for (int slot = 1; slot <= 5; ++slot) {
+        launch();
+        awaitResponses();
+        closePopup();
+    }
+    servePosters(10);
+    server.serve("/11", "no picture");
+    launch();
+    awaitResponses();
+    EXPECT_FALSE(player->sees("web_poster"));
+    expectPlayable();
+
+    servePosters(10);
+    launch();
+    awaitResponses();
+    EXPECT_EQ(player->pixelAt(kMiddle), colour(11));
+}
+
+TEST_F(Feeds, ALatePosterCoversTheQuitDialogWhichStillAnswersAfterwards) {
+    servePosters();
+    server.hold("/1");
+    launch().waitForInput();
+    player->back();
+    server.release("/1");
+    awaitResponses();
+    player->tapOn("BT_YES");
+    closePopup();
+    EXPECT_THAT(player->named("end"), IsEmpty());
+    EXPECT_FALSE(player->input());
+    player->tapOn("BT_No.png");
+    expectPlayable();
+}
+
+TEST_F(Feeds, PicturesThatArriveAfterTheTitleHasGoneChangeNothing) {
+    servePosters(20);
+    serveList(16);
+    server.hold("/21");
+    server.hold("/3");
+    launch();
+    expectPlayable();
+    player->startRecipe(Recipe::Salad);
+    server.release("/21");
+    server.release("/3");
+    awaitResponses();
+    EXPECT_EQ(server.requests("/4"), 0);
+    EXPECT_EQ(settings().getString("webPosterGameLink1"), "");
+    EXPECT_FALSE(player->sees("S_screen1_pan")) << "the first step waits for the board";
+}
+
+TEST_F(Feeds, TheListFillsScrollsAndOpensALink) {
+    serveList(150);
+    server.hold("/15");
+    launch().waitForInput();
+    player->tapOn("BT_Level_MoreApps");
+    EXPECT_THAT(storeLinks(*player), ElementsAre(buildSettings.publisherSearchLink))
+        << "an icon is missing";
+    server.release("/15");
+    awaitResponses();
+
+    player->tapOn("BT_Level_MoreApps");
+    player->wait(1);
+    player->snap();
+    EXPECT_EQ(player->pixelAt(player->seen("web_icon")[5].box.centre()), colour(5));
+    EXPECT_THAT(player->nodes(), Contains(testing::Field(&NodeInfo::text, "%s%n Game 5")));
+    const Vec2 lastBox = player->centreOf("game_box1");
+    player->drag(kMiddle - Vec2{100, 0}, kMiddle + Vec2{-100, 300});
+    player->wait(2);
+    EXPECT_NEAR(player->centreOf("game_box1").y - lastBox.y, 104, 1);
+    player->tapOn("game_box1");
+    EXPECT_THAT(storeLinks(*player), ElementsAre(buildSettings.publisherSearchLink, link(15)));
+    closePopup();
+    EXPECT_TRUE(player->input());
+
+    player->open("Salad_Level3");
+    player->waitForInput();
+    player->tapOn("BT_Level_MoreApps");
+    player->wait(1);
+    EXPECT_FALSE(player->input());
+    EXPECT_EQ(player->pixelAt(player->seen("web_icon")[5].box.centre()), colour(5));
+    closePopup();
+    EXPECT_TRUE(player->input());
+    EXPECT_EQ(server.requests("/5"), 1);
+}
+
+TEST_F(Feeds, TheNewGameAdvertShowsTheLastEntryAndIsFetchedOnce) {
+    server.serve(kNewGameFeed, R"({"singlegame": [)" + entry(picture(1), link(1)) + "," +
+                                   entry(picture(2), link(2)) + "]}");
+    launch();
+    for (int visit = 0; visit < 2; ++visit) {
+        awaitResponses();
+        player->waitForInput();
+        player->snap();
+        EXPECT_EQ(player->pixelAt(player->centreOf("web_new_game_icon")), colour(2));
+        player->tapOn("web_New_Game_Frame");
+        player->wait(0.5);
+        player->open("Splash");
+    }
+    EXPECT_THAT(storeLinks(*player), ElementsAre(link(2), link(2)));
+    EXPECT_EQ(server.requests(kNewGameFeed), 1);
+}
+
+TEST_F(Feeds, AnUnsafeLinkIsNotOpened) {
+    server.serve(kPosterFeed, R"({"banner1": [)" + entry(picture(1), "file:///etc/passwd") + "]}");
+    launch();
+    awaitResponses();
+    player->tapOn("web_poster");
+    EXPECT_EQ(player->timesHeard("button.mp3"), 1);
+    EXPECT_THAT(storeLinks(*player), IsEmpty());
+}
+
+TEST_F(Feeds, OnlineTheStripShowsTheNetworksBannerWhileThereIsOne) {
+    launch().open("LevelSelect");
+    player->wait(0.2);
+    EXPECT_FALSE(player->sees("banner_ad_"));
+    EXPECT_EQ(player->named("java").back(), "showAd");
+    from_activity::HideBannerAd();
+    player->wait(0.1);
+    EXPECT_TRUE(player->sees("banner_ad_"));
+    EXPECT_EQ(player->named("java").back(), "hideAd");
+}
+
+class BadService : public Feeds {
+protected:
+    void serveEverywhere(const std::string& body, int status = 200) {
+        for (const std::string& feed : {kPosterFeed, kListFeed, kNewGameFeed}) {
+            server.serve(feed, body, status);
+        }
+    }
+
+    static std::string everyArray(const std::string& value) {
+        return R"({"banner1": )" + value + R"(, "moregame": )" + value + R"(, "singlegame": )" +
+               value + "}";
+    }
+
+    void expectNoAdverts() {
+        player->waitForInput();
+        EXPECT_FALSE(player->sees("web_"));
+        expectPlayable();
+    }
+};
+
+TEST_F(BadService, WhatIsNoFeedOrNoPictureLeavesTheGamePlayable) {
+    const std::string good = everyArray("[" + entry(picture(1), link(1)) + "]");
+    server.serve("/text", "no picture");
+    const std::pair<const char*, std::string> bodies[] = {
+        {"empty", ""},
+        {"truncated", good.substr(0, good.size() - 1)},
+        {"an error page", "<html>Bad gateway</html>"},
+        {"nested without end", std::string(1 << 20, '[')},
+        {"no object", "[1, 2]"},
+        {"no arrays", everyArray("7")},
+        {"no entries", everyArray("[]")},
+        {"entries that are no objects", everyArray("[null]")},
+        {"a missing member", everyArray("[" + entry(picture(1), link(1)) + R"(, {"icon": "x"}])")},
+        {"a number for a text",
+         everyArray(R"([{"icon": 1, "bannerportrait": 1, "ituneslink": 1, "appname": 1}])")},
+        {"no picture", everyArray("[" + entry(server.url("/text"), link(1)) + "]")},
+        {"a huge picture",
+         everyArray("[" + entry(server.servePicture("/huge", colour(1), 20000), link(1)) + "]")},
+    };
+    for (const auto& [what, body] : bodies) {
+        SCOPED_TRACE(what);
+        serveEverywhere(body);
+        launch();
+        awaitResponses();
+        expectNoAdverts();
+    }
+}
+
+TEST_F(BadService, SoDoAStrangerAFolderThatCannotBeWrittenAndSilence) {
+    serveEverywhere(everyArray("[" + entry(picture(1), link(1)) + "]"));
+    player.emplace(DriverOptions{.feeds = server.url()});
+    awaitResponses();
+    EXPECT_THAT(player->named("log"),
+                Contains("onHttpRequestCompleted - Response failed").Times(3));
+    expectNoAdverts();
+
+    player.emplace(server.options("/dev/null/data"));
+    awaitResponses();
+    expectNoAdverts();
+
+    for (const std::string& feed : {kPosterFeed, kListFeed, kNewGameFeed}) {
+        server.hold(feed);
+    }
+    launch();
+    expectNoAdverts();
+}
+
+}  // namespace
+}  // namespace mirabun

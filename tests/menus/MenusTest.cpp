@@ -1,0 +1,206 @@
+#include "engine/Files.h"
+#include "shell/ActivityCalls.h"
+#include "shell/BuildSettings.h"
+#include "support/Playthrough.h"
+
+namespace mirabun {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Menus = OnEveryScreen;
+RUN_ON_EVERY_SCREEN(Menus);
+
+TEST_P(Menus, LeadFromTheTitleToARecipeAndFromThePhotoBack) {
+    player.wait(5);
+    player.snap();
+    player.waitForInput();
+    player.snap();
+    player.tapOn("play.png");
+    player.waitForScene("LevelSelect");
+    player.startRecipe(Recipe::Salad);
+    EXPECT_EQ(player.scene(), "Salad_Level1");
+
+    player.open("Salad_Level4");
+    player.playTo("LastScreen");
+    player.wait(1);
+    player.snap();
+    player.tapOn("BT_Home.png");
+    player.waitForScene("LevelSelect");
+    player.waitForInput();
+    player.goHome();
+    EXPECT_EQ(player.scene(), "Splash");
+    EXPECT_THAT(player.named("missing"), IsEmpty());
+}
+
+TEST(Title, PlaysItsSoundTrackAndTakesInputOnlyAfterTheIntro) {
+    Player player;
+    player.wait(10.9);
+    const std::vector<double> cues{0,    0.41, 0.82, 1.23, 1.64, 2.05, 2.46, 2.87, 3.28,
+                                   3.68, 5.1,  5.6,  6.1,  6.6,  7.1,  7.6,  8.1};
+    std::vector<double> heard;
+    for (const Event& event : player.events()) {
+        if (event.kind == "effect") {
+            heard.push_back(event.time);
+        }
+    }
+    EXPECT_THAT(heard, testing::Pointwise(testing::DoubleNear(0.02), cues));
+    EXPECT_TRUE(player.sees("loading_bg"));
+
+    player.wait(4);
+    EXPECT_FALSE(player.sees("loading_bg"));
+    player.tapOn("play.png");
+    player.back();
+    player.waitForInput();
+    EXPECT_NEAR(player.time(), 15.5, 0.05);
+    EXPECT_EQ(player.timesHeard("button.mp3"), 0);
+}
+
+class TitleReady : public testing::Test {
+protected:
+    TitleReady() { player.waitForInput(); }
+
+    Player player;
+};
+
+TEST_F(TitleReady, TheQuitDialogStaysOrEnds) {
+    player.back();
+    player.back();
+    player.snap();
+    EXPECT_EQ(player.seen("Alert_Exit2").size(), 1);
+    player.tapOn("BT_No.png");
+    player.waitForInput();
+    EXPECT_THAT(player.named("end"), IsEmpty());
+
+    player.back();
+    player.tapOn("BT_YES.png");
+    EXPECT_EQ(player.named("end").size(), 1);
+}
+
+TEST_F(TitleReady, QuittingLeavesTheEndToAnInterstitialThatIsReady) {
+    player.back();
+    EXPECT_THAT(player.named("java"), Contains("isAvailAd"));
+    from_activity::AvailAd();
+    player.tapOn("BT_YES.png");
+    EXPECT_THAT(player.named("java"),
+                testing::IsSupersetOf({"setValueForCheckScreen", "loadAdmob"}));
+    EXPECT_THAT(player.named("end"), IsEmpty());
+}
+
+TEST_F(TitleReady, TwoQuickTapsRateOnceAndMoreGamesOfflineOpensThePublisher) {
+    player.tapOn("BT_Rateus_splash");
+    player.tapOn("BT_Rateus_splash");
+    player.wait(1);
+    player.tapOn("BT_Level_MoreApps");
+    EXPECT_THAT(storeLinks(player),
+                ElementsAre(buildSettings.appStoreLink, buildSettings.publisherSearchLink));
+}
+
+TEST_F(TitleReady, TheSocialPanelOpensItsLinksOnceItHasPoppedIn) {
+    player.tapOn("BT_info");
+    player.wait(1);
+    player.tapOn("BT_youtube");
+    player.wait(1);
+    player.snap();
+    for (const char* icon : {"BT_facebook", "BT_twitter", "BT_youtube", "privacy.png"}) {
+        player.tapOn(icon);
+        player.tapOn("BT_facebook");
+        player.wait(0.6);
+    }
+    EXPECT_THAT(player.named("url"),
+                ElementsAre(buildSettings.facebookPageLink, buildSettings.twitterPageLink,
+                            buildSettings.youtubeChannelLink, buildSettings.privacyPolicyLink));
+    player.tapOn("BT_Close");
+    player.wait(1.8);
+    EXPECT_FALSE(player.input());
+    player.wait(0.2);
+    EXPECT_TRUE(player.input());
+}
+
+TEST(Chooser, ScrollsByItselfOnTheFirstFiveVisits) {
+    Player player;
+    for (int visit = 1; visit <= 6; ++visit) {
+        player.open("LevelSelect");
+        player.wait(1.5);
+        EXPECT_EQ(player.sees("BT_Level_6"), visit <= 5);
+        EXPECT_EQ(player.input(), visit > 5);
+        player.wait(1.1);
+        EXPECT_TRUE(player.sees("BT_Level_1") && player.input());
+    }
+}
+
+TEST(Chooser, TakesOneChoiceOnly) {
+    Player player;
+    player.open("LevelSelect");
+    player.waitForInput();
+    player.tapOn("BT_Level_1");
+    player.tapOn("BT_Level_1");
+    player.back();
+    player.wait(2);
+    EXPECT_THAT(player.prompts(), ElementsAre("selection_1.mp3"));
+    EXPECT_EQ(player.scene(), "Salad_Level1");
+}
+
+TEST(BannerStrip, TheHouseBannerTakesTurnsAndANewStripShowsWhatATapOpens) {
+    Player player;
+    const auto tapBanner = [&] {
+        player.tap({384, 50});
+        return player.find("banner_ad_").picture;
+    };
+    player.open("LevelSelect");
+    player.wait(0.2);
+    EXPECT_EQ(tapBanner(), "banner_ad_3.png");
+    EXPECT_THAT(player.named("url"), IsEmpty());
+    player.wait(6);
+    EXPECT_EQ(tapBanner(), "banner_ad_2.png");
+
+    player.open("Salad_Level2");
+    player.wait(10);
+    EXPECT_FALSE(player.sees("banner_ad_")) << "a scene without a banner";
+    player.tap({384, 50});
+    player.open("Salad_Level3");
+    player.wait(0.1);
+    EXPECT_EQ(tapBanner(), "banner_ad_2.png");
+    player.wait(12);
+    EXPECT_EQ(tapBanner(), "banner_ad_1.png");
+    const auto& links = buildSettings.houseBannerLinks;
+    EXPECT_THAT(player.named("url"), ElementsAre(links[1], links[1], links[0]));
+}
+
+TEST(FinalScreen, ShareWritesTheFramedPictureBeforeItAsksTheActivity) {
+    Player player;
+    player.open("Salad_Level4");
+    player.open("LastScreen");
+    player.wait(1);
+    EXPECT_THAT(player.named("java"), Contains("loadChartboost")) << "there is no cached poster";
+    const Vec2 onFrame{30, 512};
+    const Vec2 onButton = player.centreOf("BT_Home") + Vec2{30, 0};
+    const auto inPhoto = [](Vec2 point) { return savedPhoto().at(point.x, point.y); };
+    EXPECT_GT(difference(inPhoto(onFrame), player.pixelAt(onFrame)), 20);
+    EXPECT_LT(difference(inPhoto({384, 200}), player.pixelAt({384, 216})), 20)
+        << "the dish is shown";
+
+    player.tapOn("BT_Share");
+    player.tapOn("BT_Share");
+    player.waitUntil([&] { return std::ranges::count(player.named("java"), "ShareImageJNI"); },
+                     "sharing");
+    EXPECT_LT(difference(inPhoto(onFrame), player.pixelAt(onFrame)), 20);
+    EXPECT_GT(difference(inPhoto(onButton), player.pixelAt(onButton)), 20) << "without the menu";
+    player.wait(1);
+    EXPECT_THAT(player.named("java"), Contains("ShareImageJNI").Times(1));
+}
+
+TEST(FinalScreen, AnUnreadablePhotoGivesAnEmptyFrame) {
+    Player player;
+    writeFile(engine().writablePath("RenderedImage.jpg"), "not a picture");
+    player.open("LastScreen");
+    const Pixel backdrop = player.pixelAt({384, 400});
+    player.wait(1);
+    EXPECT_TRUE(player.sees("whiteFrame"));
+    EXPECT_EQ(player.pixelAt({384, 400}), backdrop);
+}
+
+}  // namespace
+}  // namespace mirabun

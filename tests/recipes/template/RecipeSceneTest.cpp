@@ -1,0 +1,191 @@
+// The template's rules, played on the salad.
+
+#include "engine/Files.h"
+#include "shell/BuildSettings.h"
+#include "support/Playthrough.h"
+
+namespace mirabun {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+class Template : public testing::Test {
+protected:
+    void start(const std::string& sceneClass) {
+        player.open(sceneClass);
+        player.waitForInput();
+    }
+
+    void reach(const std::string& picture) {
+        player.followHintsUntil([&] { return player.input() && player.sees(picture); });
+    }
+
+    // A finger goes to and fro on the spot, once a frame.
+    void stirFor(double seconds, Vec2 point) {
+        for (const double end = player.time() + seconds; player.time() < end;) {
+            player.move(point);
+        }
+    }
+
+    Player player;
+};
+
+TEST_F(Template, TheOpeningBoardComesBeforeTheFirstStepWhateverElseSignals) {
+    player.open("Salad_Level1");
+    player.wait(1.5);
+    EXPECT_EQ(player.centreOf("nutrition_salad"), (Vec2{384, 512}));
+    game.RingIndex = PopupSignal::Closed;
+    player.back();
+    player.wait(2.5);
+    EXPECT_FALSE(player.sees("S_screen1_pan") || player.sees("Alert_Exit"));
+    player.wait(1.2);
+    EXPECT_TRUE(player.input());
+
+    player.followHint();
+    game.RingIndex = PopupSignal::Closed;
+    player.wait(0.5);
+    EXPECT_FALSE(player.input()) << "while the knob turns";
+}
+
+TEST_F(Template, TheLeaveDialogRatesStaysOrLeaves) {
+    start("Salad_Level1");
+    player.back();
+    player.snap();
+    player.tapOn("BT_Rateus");
+    EXPECT_EQ(storeLinks(player), Names{buildSettings.appStoreLink});
+    player.tapOn("BT_Close");
+    player.wait(2);
+    EXPECT_TRUE(player.input());
+    EXPECT_THAT(player.prompts(), IsEmpty()) << "no further step has begun";
+
+    player.back();
+    player.tapOn("BT_No_now");
+    player.waitForScene("LevelSelect");
+    player.wait(1);
+    EXPECT_FALSE(player.input()) << "the dialog's end does not cut the scroll hint short";
+}
+
+TEST_F(Template, APopupSendsAHeldToolBackAndItsTimerDoesNotOpenInput) {
+    start("Salad_Level3");
+    const Vec2 rest = player.centreOf("S_screen1_plate");
+    const std::pair<Callback, Callback> covers[] = {
+        {[&] { player.back(); }, [&] { player.tapOn("BT_Close"); }},
+        {[&] { player.tapOn("nutrition_board_icon", 1); }, [] {}},
+    };
+    for (const auto& [open, close] : covers) {
+        player.grab();
+        player.move({150, 700});
+        open();
+        player.up({150, 700});
+        player.wait(2);
+        EXPECT_EQ(player.centreOf("S_screen1_plate"), rest);
+        EXPECT_FALSE(player.input());
+        player.back();
+        EXPECT_EQ(player.seen("black_screen").size(), 1);
+        close();
+        player.wait(1.5);
+        EXPECT_TRUE(player.input());
+    }
+}
+
+TEST_F(Template, AClosingPopupLeavesInputAsTheStepWantsIt) {
+    start("Salad_Level3");
+    player.grab();
+    player.move({150, 700});
+    player.back();
+    player.tapOn("BT_Close");
+    player.wait(0.3);
+    EXPECT_FALSE(player.sees("Alert_Exit"));
+    EXPECT_FALSE(player.input());
+    EXPECT_NE(player.find("S_screen1_plate").tag, 10) << "a tool on its way back cannot be taken";
+    player.waitForInput();
+    expectToolCanBeTriedAgain(player);
+}
+
+TEST_F(Template, NoTimerOpensInputOnceNextIsPressed) {
+    game.isDebug = true;
+    start("Salad_Level3");
+    player.grab();
+    player.tapOn("BT_Level_Next", 1);
+    while (player.scene() == "Salad_Level3") {
+        ASSERT_FALSE(player.input());
+        player.back();
+    }
+    EXPECT_EQ(player.scene(), "Salad_Level4");
+}
+
+TEST_F(Template, TheShakerShowsItsPosesAndSoundsWhileItSeasons) {
+    start("Salad_Level3");
+    reach("salt_1");
+    const Vec2 hold = player.grab();
+    EXPECT_TRUE(player.sees("salt_2"));
+    player.up(hold);
+    player.waitForInput();
+    EXPECT_TRUE(player.sees("salt_1"));
+
+    player.grab();
+    player.move({380, 595});
+    player.wait(1.5);
+    EXPECT_EQ(player.find("salt_3").rotation, -120);
+    EXPECT_THAT(player.loops(), IsEmpty());
+    player.wait(1.3);
+    EXPECT_EQ(player.loops(), Names{"add_powder.mp3"});
+    EXPECT_EQ(player.find("S_screen3_bowl_salt").opacity, 255);
+    player.wait(0.3);
+    EXPECT_THAT(player.loops(), IsEmpty());
+}
+
+TEST_F(Template, StirringIsPacedAndKeepsItsCountWhenInterrupted) {
+    start("Salad_Level3");
+    reach("sw1_spon");
+    player.grab();
+    player.move({400, 500});
+    stirFor(2, {700, 100});
+    EXPECT_EQ(player.centreOf("sw1_spon1"), (Vec2{400, 500})) << "it stays in the bowl";
+    EXPECT_TRUE(player.sees("S_screen3_bowl2"));
+    EXPECT_EQ(player.timesHeard("stir_1.mp3"), 1);
+
+    player.forgetEvents();
+    player.back();
+    EXPECT_EQ(player.named("stop").size(), 1);
+    player.tapOn("BT_Close");
+    player.grab();
+    stirFor(2.7, {400, 500});
+    EXPECT_TRUE(player.input());
+    stirFor(0.3, {400, 500});
+    EXPECT_FALSE(player.input());
+    player.waitForInput();
+    EXPECT_TRUE(player.sees("BT_Level_Next"));
+}
+
+TEST_F(Template, BitesShowTheEmptyBowlAndTheSeventhBringsTheCamera) {
+    start("Salad_Level4");
+    const Vec2 food{384, 440};
+    const Pixel uneaten = player.pixelAt(food);
+    const Image bowl = Image::load(engine().assetPath("S_screen3_bowl_back.png")).value();
+    const Vec2 inBowl = food - player.find("S_screen3_bowl_back").box.low();
+    player.tap({30, 700});
+    for (int bite = 1; bite <= 8; ++bite) {
+        player.tap(food);
+        player.wait(2);
+        EXPECT_EQ(player.sees("BT_Camera"), bite >= 7);
+    }
+    EXPECT_EQ(player.timesHeard("eat_sound_effect.mp3"), 8);
+    EXPECT_EQ(player.timesHeard("particle.mp3"), 1);
+    EXPECT_EQ(player.pixelAt(food), bowl.at(inBowl.x, inBowl.y));
+    EXPECT_GT(difference(player.pixelAt(food), uneaten), 40);
+    EXPECT_LT(difference(savedPhoto().at(food.x, food.y), uneaten), 40);
+}
+
+TEST_F(Template, APhotoThatCannotBeWrittenLeavesTheOldOneWhole) {
+    const std::filesystem::path photo = engine().writablePath("RenderedImage.jpg");
+    writeFile(photo, "old");
+    std::filesystem::create_symlink("/dev/full", photo.string() + ".part");
+    player.open("Salad_Level4");
+    EXPECT_EQ(readFile(photo), "old");
+    EXPECT_THAT(player.named("log"), Contains("Cannot write " + photo.string()));
+}
+
+}  // namespace
+}  // namespace mirabun

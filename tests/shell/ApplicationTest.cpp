@@ -1,0 +1,92 @@
+#include "engine/Files.h"
+#include "shell/ActivityCalls.h"
+#include "shell/ScreenManager.h"
+#include "support/Playthrough.h"
+
+namespace mirabun {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(Application, ASecondRunKeepsTheSoundSwitchAndLocksTheVideoItems) {
+    const TemporaryFolder data;
+    {
+        Player player({.data = data.path()});
+        EXPECT_TRUE(audio().isMusicPlaying());
+        player.waitForInput();
+        player.tapOn("BT_Sound.png");
+        from_activity::myCppFunction();
+        EXPECT_TRUE(settings().getBool("V4VC_PlayVideo1"));
+    }
+    Player player({.data = data.path()});
+    player.waitForInput();
+    EXPECT_TRUE(player.sees("BT_Mute.png"));
+    EXPECT_THAT(player.named("music"), testing::IsEmpty());
+    EXPECT_FALSE(settings().getBool("V4VC_PlayVideo1"));
+    EXPECT_TRUE(settings().getBool("V4VC_VideoAdd"));
+}
+
+TEST(Application, DamagedSettingsAreReplacedByTheDefaults) {
+    const TemporaryFolder data;
+    writeFile(data.path() / "settings.json", R"({"isFirstTime": true, "isSou)");
+    const Player player({.data = data.path()});
+    EXPECT_THAT(player.named("log"), Contains(HasSubstr("damaged")));
+    EXPECT_TRUE(audio().isMusicPlaying());
+    EXPECT_EQ(Settings(data.path() / "settings.json").getInt("getPosterTurnIndex"), 1);
+}
+
+TEST(Application, PlaysOnWithAnUnwritableDataFolder) {
+    Player player({.data = "/dev/null/data"});
+    player.open("Salad_Level4");
+    player.playTo("LastScreen");
+    EXPECT_THAT(player.named("log"), Contains("Cannot write /dev/null/data/RenderedImage.jpg"));
+
+    player.tapOn("BT_Share.png");
+    player.wait(1);
+    EXPECT_THAT(player.named("java"), Not(Contains("ShareImageJNI")))
+        << "there is nothing to share";
+}
+
+TEST(Application, TheBackgroundStopsTimeAndSoundAndOnlyTheMusicComesBack) {
+    Player player;
+    player.open("Salad_Level1");
+    player.followHintsUntil([&] { return !player.loops().empty(); });
+    player.background();
+    EXPECT_FALSE(audio().isMusicPlaying());
+    EXPECT_THAT(player.loops(), testing::IsEmpty());
+    player.wait(20);
+    player.foreground();
+    EXPECT_TRUE(player.sees("S_screen1_water_jug1")) << "still pouring";
+    EXPECT_TRUE(audio().isMusicPlaying());
+    EXPECT_EQ(player.named("music").size(), 1) << "resumed, not restarted";
+
+    player.waitForInput();
+    player.tapOn("BT_Menu.png");
+    player.wait(0.3);
+    player.tapOn("BT_Sound.png");
+    player.background();
+    player.foreground();
+    EXPECT_FALSE(audio().isMusicPlaying());
+}
+
+TEST(Application, ASquareScreenIsPortrait) {
+    EXPECT_THAT(Player({.size = {500, 500}}).named("log"), Contains("Portrait"));
+    EXPECT_THAT(Player({.size = {501, 500}}).named("log"), Contains("Landscape"));
+}
+
+TEST(Router, ARouteDuringAFadeBuildsNothing) {
+    Player player;
+    ScreenManager::onLevelSelect();
+    ScreenManager::onSalad_Level2();
+    player.wait(0.45);
+    EXPECT_TRUE(director().isChanging());
+    player.wait(0.05);
+    EXPECT_FALSE(director().isChanging());
+    EXPECT_EQ(player.scene(), "LevelSelect");
+    EXPECT_THAT(player.named("java"), Not(Contains("loadChartboost")));
+}
+
+}  // namespace
+}  // namespace mirabun

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "driver/Driver.h"
+
+namespace httplib {
+class SSLServer;
+}
+
+namespace mirabun {
+
+// The web service, over HTTPS on the loopback address, with a certificate made for the occasion.
+class FeedServer {
+public:
+    FeedServer();
+    ~FeedServer();
+
+    std::string url(const std::string& path = "") const;
+    // Those of a game that uses this server and trusts it.
+    DriverOptions options(const std::filesystem::path& data = {}) const;
+
+    void serve(const std::string& path, const std::string& body, int status = 200);
+    // A picture of one colour. Returns its address.
+    std::string servePicture(const std::string& path, Pixel colour, int width = 64);
+    void redirect(const std::string& path, const std::string& location);
+    // Requests for the path get no answer until it is released.
+    void hold(const std::string& path) { setHeld(path, true); }
+    void release(const std::string& path) { setHeld(path, false); }
+    int requests(const std::string& path) const;
+
+private:
+    struct Page {
+        int status = 404;
+        std::string body;
+        std::string location;
+        bool held = false;
+        int requests = 0;
+    };
+
+    void setHeld(const std::string& path, bool held);
+    Page fetch(const std::string& path);
+
+    TemporaryFolder folder_;
+    mutable std::mutex mutex_;
+    std::condition_variable released_;
+    std::map<std::string, Page> pages_;
+    bool closing_ = false;
+    std::unique_ptr<httplib::SSLServer> server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+}  // namespace mirabun
