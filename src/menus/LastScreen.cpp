@@ -38,6 +38,10 @@ void LastScreen::addPhoto() {
     const bool tallDish =
         game.LevelNumber == Recipe::Smoothie || game.LevelNumber == Recipe::Sandwich;
     Sprite* gameTitle = addSprite(dishPhoto, "loading_title.png", {384, tallDish ? 770.0 : 760.0});
+    if (game.LevelNumber == Recipe::VegetableSoup) {
+        // Above the soup is the girl's face.
+        gameTitle->setPosition({384, 165});
+    }
     gameTitle->setScale(tallDish ? 0.7 : 0.8);
 }
 

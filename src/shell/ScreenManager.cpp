@@ -7,6 +7,10 @@
 #include "recipes/fruit_bowl/Fruit_Bowl1.h"
 #include "recipes/fruit_bowl/Fruit_Bowl2.h"
 #include "recipes/fruit_bowl/Fruit_Bowl3.h"
+#include "recipes/paneer_roll/Paneer_Roll1.h"
+#include "recipes/paneer_roll/Paneer_Roll2.h"
+#include "recipes/paneer_roll/Paneer_Roll3.h"
+#include "recipes/paneer_roll/Paneer_Roll4.h"
 #include "recipes/salad/Salad_Level1.h"
 #include "recipes/salad/Salad_Level2.h"
 #include "recipes/salad/Salad_Level3.h"
@@ -14,6 +18,8 @@
 #include "recipes/sandwich/Sandwich_Level1.h"
 #include "recipes/sandwich/Sandwich_Level2.h"
 #include "recipes/sandwich/Sandwich_Level3.h"
+#include "recipes/vegetable_soup/Vegetable_Soup1.h"
+#include "recipes/vegetable_soup/Vegetable_Soup2.h"
 #include "shell/GameState.h"
 
 namespace mirabun {
@@ -88,17 +94,29 @@ void ScreenManager::onSandwich_Level3() {
     toRecipe<Sandwich_Level3>();
 }
 
-void ScreenManager::onPaneer_Roll1() {}
+void ScreenManager::onPaneer_Roll1() {
+    toRecipe<Paneer_Roll1>();
+}
 
-void ScreenManager::onPaneer_Roll2() {}
+void ScreenManager::onPaneer_Roll2() {
+    toRecipe<Paneer_Roll2>();
+}
 
-void ScreenManager::onPaneer_Roll3() {}
+void ScreenManager::onPaneer_Roll3() {
+    toRecipe<Paneer_Roll3>();
+}
 
-void ScreenManager::onPaneer_Roll4() {}
+void ScreenManager::onPaneer_Roll4() {
+    toRecipe<Paneer_Roll4>();
+}
 
-void ScreenManager::onVegetable_Soup1() {}
+void ScreenManager::onVegetable_Soup1() {
+    toRecipe<Vegetable_Soup1>();
+}
 
-void ScreenManager::onVegetable_Soup2() {}
+void ScreenManager::onVegetable_Soup2() {
+    toRecipe<Vegetable_Soup2>();
+}
 
 void ScreenManager::onSmoothie_Selection() {}
 

@@ -277,6 +277,21 @@ void Player::carry(const Pointing& goal) {
         // On a wide screen the hand is further to the side of its target than it was drawn for.
         moveWhileAsked(finger_ + Vec2{gaze, 0});
     }
+    if (!goal.straightDown) {
+        search(goal.fingertip);
+    }
+}
+
+// A tool may work with its far end. The finger circles ever wider, without leaving the screen.
+void Player::search(Vec2 around) {
+    const Rect screen = Rect::between({}, size_.corner());
+    for (double radius = 0; radius < 2 * kGaze; radius += 2) {
+        const double turn = 2 * std::numbers::pi * radius / (2 * kStride);
+        const Vec2 offset = Vec2{std::sin(turn), std::cos(turn)} * (radius * unit());
+        if (!moveWhileAsked(screen.nearestTo(around + offset))) {
+            return;
+        }
+    }
 }
 
 // False once the tool has been taken, or the hand has come back to ask for something else.

@@ -75,6 +75,7 @@ private:
     void useTool();
     void carry(const Pointing& goal);
     bool moveWhileAsked(Vec2 to);
+    void search(Vec2 around);
     void sweep(Vec2 around);
     void stir(Vec2 around);
     void doWithoutHint();

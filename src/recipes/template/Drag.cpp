@@ -59,6 +59,7 @@ void Drag::touchMoved(Vec2 point) {
 
 void Drag::release() {
     tool.sprite->setTag(Tag::Used);
+    callIfSet(tool.onRelease);
     tool.sprite->run(sequence(moveTo(kReturnSeconds, tool.rest),
                               call([this] { showPicture(tool.restPicture); }), call(tool.onReturn),
                               scene.armStep()));

@@ -23,9 +23,10 @@ struct Tool {
     std::string heldPicture;
     // A second finger on the held tool clicks and points again.
     bool picksAgain = false;
-    // As the step begins, when the tool is picked up, and when it is back after being let go.
+    // As the step begins, when the tool is picked up, when it is let go, and when it is back.
     Callback onEnter;
     Callback onPick;
+    Callback onRelease;
     Callback onReturn;
 };
 

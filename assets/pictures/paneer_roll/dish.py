@@ -1,0 +1,56 @@
+"""The served rolls, their card in the chooser and their nutrition board."""
+
+from .. import add
+from ..kit import board
+from ..kit.card import CARD_HEIGHT, CARD_WIDTH, card
+from ..kit.crockery import cast
+from ..kit.greens import coriander
+from ..kit.palette import BLUE, CHINA, INK, ORANGE, WHITE
+from ..kit.pantry import bread_slice, milk, paneer
+from ..kit.svg import at, circle, down, ellipse, join, polar, radial, scatter
+from . import centred
+from .filling import FLECK, LEAF
+from .rolls import FRIED, roll
+
+CANVAS = (660, 400)
+
+
+def _plate():
+    """Seen from the front and above."""
+    spots = (polar(1, angle) for angle in range(0, 360, 15))
+    return at(
+        0, 28,
+        cast(ellipse(0, 12, 304, 146, INK)),
+        ellipse(0, 9, 306, 146, BLUE[1], 4),
+        ellipse(0, 0, 312, 146, radial(*BLUE), 4),
+        (circle(x * 295, y * 134, 4.5, WHITE, opacity=0.85) for x, y in spots),
+        ellipse(0, 0, 278, 122, radial(*CHINA), 3, stroke=BLUE[1]),
+        ellipse(0, 5, 222, 92, down("#edf3f9", WHITE), 3, stroke="#cbd9e6"),
+    )
+
+
+def _served_rolls():
+    fried = roll(FRIED[-1], 350, 108, 0.8)
+    garnish = at(-34, -14, scatter([FLECK], 5, 96, 18, 3))
+    places = ((50, -52), (-4, 2), (-52, 62))
+    return join(
+        at(-204, -34, coriander(), turn=-48, scale=1.15),
+        (at(x, y, fried, garnish, turn=9) for x, y in places),
+        at(192, 84, scatter([LEAF], 3, 24, 12, 1, 1.3, 60)),
+    )
+
+
+_ROWS = (
+    (paneer(), "Paneer: protein"),
+    (bread_slice(), "Bread: energy"),
+    (milk(), "Milk: calcium"),
+    (coriander(), "Coriander: vitamin K"),
+)
+
+centred("PR_screen4_plate.png", *CANVAS, _plate())
+centred("PR_screen4_plate_paneer_roll.png", *CANVAS, _served_rolls())
+add(
+    "BT_Level_3.png", CARD_WIDTH, CARD_HEIGHT,
+    card("Paneer roll", ORANGE, at(0, 0, _plate(), _served_rolls(), scale=0.77)),
+)
+add("nutrition_panner_roll.png", board.WIDTH, board.HEIGHT, board.nutrition("Paneer roll", _ROWS))

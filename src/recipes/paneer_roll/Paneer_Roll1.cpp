@@ -1,0 +1,143 @@
+#include "recipes/paneer_roll/Paneer_Roll1.h"
+
+#include "recipes/template/Shaker.h"
+#include "recipes/template/Stir.h"
+
+namespace mirabun {
+namespace {
+
+constexpr Seasoning kHotSpices{.pictures = "hot_spices", .grain = "small_hot_spices.png"};
+constexpr const char* kClosedCarton = "plorvy2_milk.png";
+
+constexpr Vec2 kBowlTarget{381, 596};
+constexpr Vec2 kBowlHint{385, 648};
+constexpr Vec2 kPlateParked{1126, 660};
+constexpr Vec2 kPlateOverBowl{386, 592};
+constexpr Vec2 kCartonParked{1394, 718};
+constexpr double kPourHoldSeconds = 3.2;
+
+// The stir counts at which the filling looks better mixed.
+constexpr int kRoughlyMixed = 15;
+constexpr int kHalfMixed = 30;
+constexpr int kWellMixed = 45;
+
+}  // namespace
+
+Paneer_Roll1::Paneer_Roll1()
+    : RecipeScene(
+          {.tableHeight = 365, .opening = Opening::Board, .next = ScreenManager::onPaneer_Roll2}) {}
+
+void Paneer_Roll1::addSprites() {
+    bowl = addProp("S_screen3_bowl.png", onTable(384, 365));
+    Sprite* paneer = addSprite(bowl, "PR_screen1_bowl_paneer.png", {233, 228});
+    paneer->setOpacity(0);
+    bowlLayers = {paneer,
+                  addClearLayer(paneer, "PR_screen1_bowl_salt.png"),
+                  addClearLayer(paneer, "PR_screen1_bowl_pepper.png"),
+                  addClearLayer(paneer, "PR_screen1_bowl_garam_masala.png"),
+                  addClearLayer(paneer, "PR_screen1_bowl_milk.png"),
+                  addClearLayer(paneer, "PR_screen1_bowl_coriander_leaves.png"),
+                  addClearLayer(paneer, "PR_screen1_bowl_mix.png")};
+
+    plate = addProp("S_screen1_plate.png", onTable(kPlateParked));
+    plateFood = addCentred(plate, "PR_screen1_plate_paneer.png");
+    milkCarton = addProp(kClosedCarton, onTable(kCartonParked), 7);
+    loggedSpace = milkCarton;
+}
+
+void Paneer_Roll1::addSteps() {
+    addPaneerStep();
+    addSeasoningSteps();
+    addMilkStep();
+    addCorianderStep();
+    const Stir::Params stir{.mixLayer = bowlLayers[kPaneer],
+                            .vessel = bowl,
+                            .onCount = [this](int count) { onStirCount(count); }};
+    Stir::addBowlStep(*this, onTable(kBowlTarget), stir).say("mix it well.mp3");
+}
+
+Tool Paneer_Roll1::plateTool() const {
+    return {.sprite = plate,
+            .rest = onTable(626, 660),
+            .target = onTable(kBowlTarget),
+            .hint = {onTable(617, 860)},
+            .heldHint = Hint{onTable(kBowlHint)}};
+}
+
+void Paneer_Roll1::addPaneerStep() {
+    const auto slideIn = [this] {
+        Sprite* paneer = bowlLayers[kPaneer];
+        plate->setPosition(onTable(kPlateOverBowl));
+        DelaySound(Sound::Whoosh);
+        plateFood->run(sequence(moveBy(0.5, {0, -100}), fadeTo(0.3, 0)));
+        paneer->run(sequence(delay(0.5), fadeTo(0.3, kOpaque), praise(paneer)));
+        plate->run(sequence(delay(1.1), moveTo(kReturnSeconds, onTable(kPlateParked)), nextStep()));
+    };
+    addStep<Drag>(plateTool(), slideIn).say("add grated paneer in bowl.mp3");
+}
+
+void Paneer_Roll1::addSeasoningSteps() {
+    const Shaker shaker(*this, {.target = onTable(kBowlTarget),
+                                .heldHint = onTable(kBowlHint),
+                                .vessel = bowl,
+                                .timing = Shaker::kBrisk});
+    shaker.addStep(kSalt, onTable(452, 558), bowlLayers[kSalted]).say("add salt.mp3");
+    shaker.addStep(kPepper, onTable(524, 486), bowlLayers[kPeppered]).say("add pepper.mp3");
+    shaker.addStep(kHotSpices, onTable(548, 554), bowlLayers[kSpiced]).say("add hot spices.mp3");
+}
+
+void Paneer_Roll1::addMilkStep() {
+    // The carton closes again only if it is let go; once it has poured, it leaves open.
+    const Tool tool{.sprite = milkCarton,
+                    .rest = onTable(626, 718),
+                    .target = onTable(kBowlTarget),
+                    .hint = {onTable(617, 880)},
+                    .heldHint = Hint{onTable(kBowlHint)},
+                    .heldPicture = "plorvy2_milk1.png",
+                    .picksAgain = true,
+                    .onReturn = [this] { milkCarton->setPicture(kClosedCarton); }};
+    const Pour::Params pour{.at = onTable(484, 626),
+                            .angle = -90,
+                            .holdSeconds = kPourHoldSeconds,
+                            .vessel = bowl,
+                            .park = onTable(kCartonParked),
+                            .stream = addStream(milkCarton, "milk (2).plist", {-20, 199}, 90),
+                            .fills = bowlLayers[kMilk]};
+    addStep<Pour>(tool, pour).say("add milk.mp3");
+}
+
+void Paneer_Roll1::addCorianderStep() {
+    Particles* corianderParticle = addStream(plate, "onion.plist", {101, 53});
+    corianderParticle->setPicture("PR_screen1_coriander_pieces.png");
+    Tool tool = plateTool();
+    tool.onEnter = [this] {
+        plateFood->setPicture("PR_screen1_plate_coriander.png");
+        plateFood->setPosition(plate->centre());
+        plateFood->setOpacity(kOpaque);
+    };
+    const Pour::Params pour{.at = onTable(kPlateOverBowl),
+                            .holdSeconds = kPourHoldSeconds,
+                            .backSeconds = 1,
+                            .vessel = bowl,
+                            .park = onTable(kPlateParked),
+                            .stream = corianderParticle,
+                            .sound = Sound::PowderLoop,
+                            .fills = bowlLayers[kCoriander],
+                            .empties = plateFood};
+    addStep<Pour>(tool, pour).say("add coriander.mp3");
+}
+
+void Paneer_Roll1::onStirCount(int count) {
+    Sprite* mixture = bowlLayers[kMix];
+    if (count == kRoughlyMixed) {
+        for (Sprite* layer : bowlLayers) {
+            layer->setOpacity(layer == mixture ? kOpaque : 0);
+        }
+    } else if (count == kHalfMixed) {
+        mixture->setPicture("PR_screen1_bowl_mix_2.png");
+    } else if (count == kWellMixed) {
+        mixture->setPicture("PR_screen1_bowl_mix_1.png");
+    }
+}
+
+}  // namespace mirabun

@@ -1,0 +1,106 @@
+#include "recipes/vegetable_soup/Feeding.h"
+
+#include "recipes/template/DippingSpoon.h"
+
+namespace mirabun {
+namespace {
+
+constexpr int kSpoonfuls = 5;
+constexpr double kReach = 100;
+constexpr double kPointingDown = 180;
+
+// From the mouth. They scale as the girl and her bowl do, so a wide screen does not pull them
+// apart.
+constexpr Vec2 kBowlPoint{61, -270};
+constexpr Vec2 kBowlHint{-28, -231};
+constexpr Vec2 kMouthCircle{80, -80};
+constexpr Vec2 kMouthPoint{100, 0};
+constexpr Vec2 kMouthHint{0, 50};
+
+// From the spoon's middle, and in the spoon's space.
+constexpr Vec2 kHandleHint{100, 125};
+constexpr Vec2 kSpoonBowl{85, 44};
+
+// Where on the screen a full spoon may lie, with the hand on it in sight and clear of the banner.
+constexpr Vec2 kLowestStay{0, 100};
+constexpr Vec2 kHighestStay{660, 890};
+
+}  // namespace
+
+Feeding::Feeding(RecipeScene& scene, Params params)
+    : Step(scene),
+      params_(std::move(params)),
+      spoon(*params_.spoon),
+      rest_(spoon.position()),
+      spoonProxy(scene.addMarker("detectSpr_img.png", rest_)) {}
+
+bool Feeding::isFull() const {
+    return spoon.opacity() == DippingSpoon::kLoaded;
+}
+
+Vec2 Feeding::fromMouth(Vec2 offset) const {
+    return params_.mouthTarget->position() + offset * scene.scaleMin;
+}
+
+void Feeding::arm() {
+    spoon.setTag(Tag::Active);
+    scene.ArrowMove({spoon.position() + kHandleHint * scene.scaleMin, kPointingDown});
+    scene.TouchStatus(true);
+}
+
+Action Feeding::armAgain() {
+    return call([this] { arm(); });
+}
+
+void Feeding::touchBegan(Vec2 point) {
+    if (spoon.tag() == Tag::Active && spoon.isAt(point)) {
+        scene.ToolTapCommon(Hint{fromMouth(isFull() ? kMouthHint : kBowlHint), kPointingDown});
+    }
+}
+
+void Feeding::touchMoved(Vec2 point) {
+    spoon.setPosition(point);
+    spoonProxy->setPosition(point);
+    const Vec2 goal = fromMouth(isFull() ? kMouthCircle : kBowlPoint);
+    if ((spoonProxy->boundingBox().nearestTo(goal) - goal).length() <= kReach * scene.scaleMin) {
+        scene.useTool(spoon);
+        isFull() ? feed() : fill();
+    }
+}
+
+void Feeding::fill() {
+    const Vec2 inBowl = fromMouth(kBowlPoint);
+    playClick();
+    spoon.setOpacity(DippingSpoon::kLoaded);
+    spoon.setPosition(inBowl);
+    spoon.run(sequence(moveTo(0.5, inBowl - Vec2{10, 10} * scene.scaleMin), moveTo(0.5, inBowl),
+                       armAgain()));
+    params_.spoonSoup->run(fadeTo(0.5, kOpaque));
+    params_.onFill();
+}
+
+void Feeding::feed() {
+    const Action sparkle = call([this] { scene.DelayParticle(Burst::Sparkle, spoon, kSpoonBowl); });
+    const Action putDown =
+        sequence(moveTo(kReturnSeconds, rest_), call([this] { scene.TouchStatus(true); }));
+    ++biteCount;
+    spoon.setOpacity(DippingSpoon::kEmpty);
+    spoon.setPosition(fromMouth(kMouthPoint));
+    spoon.run(sequence(rotateTo(0.5, -10), sparkle, rotateTo(0.5, 10), rotateTo(0.5, 0),
+                       biteCount < kSpoonfuls ? armAgain() : putDown));
+    params_.spoonSoup->run(fadeTo(0.75, 0));
+    params_.onFeed(biteCount);
+}
+
+void Feeding::release() {
+    if (isFull()) {
+        const Rect room = Rect::between(scene.onScreen(kLowestStay), scene.onScreen(kHighestStay));
+        spoon.setPosition(room.nearestTo(spoon.position()));
+        arm();
+    } else {
+        scene.hideHand();
+        spoon.run(sequence(moveTo(kEntrySeconds, rest_), armAgain()));
+    }
+}
+
+}  // namespace mirabun
