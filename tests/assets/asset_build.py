@@ -15,7 +15,11 @@ BUILT = Path(sys.argv.pop(1)) / "assets"
 SOURCES = Path(__file__).parents[2] / "assets"
 
 # Names under which the scenes load one and the same picture.
-TWINS = [{"detectDiff.png", "detectSpr_img.png"}, {"pepper_1.png", "sw1_pepper.png"}]
+TWINS = [
+    {"detectDiff.png", "detectSpr_img.png"},
+    {"pepper_1.png", "sw1_pepper.png"},
+    {"PR_screen2_bread_Roll_Dummy.png", "PR_screen3_bread.png"},
+]
 
 BROKEN_SOURCES = [
     ("particles/broken.plist", "<plist><dict>"),

@@ -273,11 +273,8 @@ void Player::carry(const Pointing& goal) {
     if (goal.straightDown) {
         // A hand that points straight down at nothing that takes the tool means "rub here".
         sweep(goal.fingertip);
-    } else if (size_.width > size_.height) {
-        // On a wide screen the hand is further to the side of its target than it was drawn for.
-        moveWhileAsked(finger_ + Vec2{gaze, 0});
-    }
-    if (!goal.straightDown) {
+    } else {
+        searchedIn_.insert(scene());
         search(goal.fingertip);
     }
 }

@@ -55,6 +55,10 @@ public:
     // Until the scene is running.
     void playTo(const std::string& sceneClass);
 
+    // The scenes in which a tool was not taken where the hand pointed, and the player had to
+    // search.
+    const std::set<std::string>& searchedIn() const { return searchedIn_; }
+
     // Saves a screenshot if MIRABUN_SHOTS asks for them.
     void snap();
 
@@ -85,6 +89,7 @@ private:
     Size size_;
     Vec2 finger_;
     bool handWasShown_ = false;
+    std::set<std::string> searchedIn_;
     int nibbles_ = 0;
     std::string shotsFolder_;
     int shots_ = 0;

@@ -65,7 +65,7 @@ Tool Paneer_Roll1::plateTool() const {
 }
 
 void Paneer_Roll1::addPaneerStep() {
-    const auto slideIn = [this] {
+    const auto tipIn = [this] {
         Sprite* paneer = bowlLayers[kPaneer];
         plate->setPosition(onTable(kPlateOverBowl));
         DelaySound(Sound::Whoosh);
@@ -73,7 +73,7 @@ void Paneer_Roll1::addPaneerStep() {
         paneer->run(sequence(delay(0.5), fadeTo(0.3, kOpaque), praise(paneer)));
         plate->run(sequence(delay(1.1), moveTo(kReturnSeconds, onTable(kPlateParked)), nextStep()));
     };
-    addStep<Drag>(plateTool(), slideIn).say("add grated paneer in bowl.mp3");
+    addStep<Drag>(plateTool(), tipIn).say("add grated paneer in bowl.mp3");
 }
 
 void Paneer_Roll1::addSeasoningSteps() {

@@ -2,9 +2,9 @@
 
 #include "engine/Files.h"
 #include "recipes/paneer_roll/Roller.h"
-#include "recipes/paneer_roll/SliceDrag.h"
 #include "recipes/template/DippingSpoon.h"
 #include "recipes/template/KnifeStroke.h"
+#include "recipes/template/SliceDrag.h"
 #include "recipes/template/Tap.h"
 #include "shell/AdmobHelper.h"
 
@@ -61,11 +61,6 @@ size_t countPass() {
     return made;
 }
 
-// Brings in a prop that belongs to a step without being its tool.
-Callback slideIn(Node* prop, Vec2 to) {
-    return [prop, to] { prop->run(moveTo(kEntrySeconds, to)); };
-}
-
 }  // namespace
 
 Paneer_Roll2::Paneer_Roll2()
@@ -100,14 +95,13 @@ void Paneer_Roll2::addPlates() {
     plateRolls = addRolls(servingPlate, kRoll, kPlacesOnPlate, kOnPlateScale);
     for (size_t i = 0; i < kRolls; ++i) {
         plateSlices[i]->setZ(static_cast<int>(kRolls - i));
-        plateSlices[i]->setTag(i == rollsMade ? SliceDrag::kOffered : SliceDrag::kWithheld);
         plateSlices[i]->setVisible(i >= rollsMade);
         plateRolls[i]->setVisible(i < rollsMade);
     }
 }
 
 void Paneer_Roll2::addBread() {
-    boardSlice = addProp(kSlice, onScreen(SliceDrag::kParked));
+    boardSlice = addProp(kSlice, onTable(kSlicePlateParked));
     boardSlice->setScale(0.7 * scaleMin);
     for (int part = kRightCrust; part <= kBottomCrust; ++part) {
         sliceParts[part] =
@@ -134,21 +128,22 @@ void Paneer_Roll2::addSteps() {
 }
 
 void Paneer_Roll2::addSliceStep() {
-    const Vec2 plateRest = onTable(133, 680);
     const Tool tool{.sprite = boardSlice,
-                    .rest = plateRest,
+                    .rest = onTable(133, 680),
                     .target = onTable(374, 160),
                     .hint = {onTable(122, 853)},
-                    .heldHint = Hint{onTable(400, 570)},
-                    .entry = Entry::InPlace,
-                    .entryDelay = kEntrySeconds,
-                    .onEnter = slideIn(slicePlate, plateRest)};
-    addStep<SliceDrag>(tool, plateSlices, [this] {
+                    .heldHint = Hint{onTable(400, 570)}};
+    const auto layDown = [this] {
+        boardSlice->setVisible(false);
         for (Sprite* part : sliceParts) {
             part->setVisible(true);
         }
         run(sequence(delay(0.2), praise(dough), delay(1), nextStep()));
-    });
+    };
+    Sprite* slice = plateSlices[rollsMade];
+    addStep<SliceDrag>(
+        tool,
+        SliceDrag::Params{.plate = slicePlate, .lying = slice, .handle = slice, .onDrop = layDown});
 }
 
 Step& Paneer_Roll2::addCutStep(size_t index) {
@@ -161,10 +156,9 @@ Step& Paneer_Roll2::addCutStep(size_t index) {
                     .entry = index == 0 ? Entry::SlidesIn : Entry::InPlace,
                     .restPicture = "knife.png",
                     .picksAgain = true};
-    const Action clearTable = sequence(
-        delay(1), praise(dough),
-        call([this] { slicePlate->run(moveTo(kReturnSeconds, onTable(kSlicePlateParked))); }),
-        moveTo(kReturnSeconds, onTable(kKnifeParked)), delay(0.5));
+    const Action clearTable =
+        sequence(delay(1), praise(dough), sendAway(slicePlate, onTable(kSlicePlateParked)),
+                 moveTo(kReturnSeconds, onTable(kKnifeParked)), delay(0.5));
     const bool last = index + 1 == std::size(kCuts);
     return addStep<KnifeStroke>(tool,
                                 KnifeStroke::Params{.from = onTable(cut.from),

@@ -33,8 +33,7 @@ void Salad_Level1::addSprites() {
 }
 
 void Salad_Level1::addSteps() {
-    const Action clearPlate =
-        call([this] { plate->run(moveTo(kReturnSeconds, onTable(kPlateParked))); });
+    const Action clearPlate = sendAway(plate, onTable(kPlateParked));
     stove->addLightStep();
     addWaterStep();
     addEggStep(Entry::SlidesIn, panEggs[0], delay(0.5)).say("add egg and boil it.mp3");

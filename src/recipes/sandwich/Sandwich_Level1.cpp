@@ -78,13 +78,12 @@ void Sandwich_Level1::addCheeseSteps() {
                .hint = {onTable(656, 810), 180},
                .heldHint = Hint{onTable(kBowlHint)},
                .picksAgain = true,
-               .onEnter = [this] { plate->run(moveTo(kEntrySeconds, onTable(kPlateRest))); }};
+               .onEnter = slideIn(plate, onTable(kPlateRest))};
     addSpoonful(spoon, 0.6, 0.6, nextStep()).say("add cream cheese.mp3");
 
     spoon.entry = Entry::InPlace;
     spoon.onEnter = {};
-    const Action plateLeaves =
-        call([this] { plate->run(moveTo(kReturnSeconds, onTable(kPlateParked))); });
+    const Action plateLeaves = sendAway(plate, onTable(kPlateParked));
     addSpoonful(spoon, 0, 1,
                 sequence(plateLeaves, moveTo(kReturnSeconds, onTable(kSpoonParked)), nextStep()));
 }

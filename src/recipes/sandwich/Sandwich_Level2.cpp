@@ -1,8 +1,8 @@
 #include "recipes/sandwich/Sandwich_Level2.h"
 
-#include "recipes/sandwich/SliceDrag.h"
 #include "recipes/sandwich/Spread.h"
 #include "recipes/template/DippingSpoon.h"
+#include "recipes/template/SliceDrag.h"
 #include "shell/AdmobHelper.h"
 
 namespace mirabun {
@@ -35,7 +35,6 @@ void Sandwich_Level2::addSprites() {
     spreadBread->setVisible(false);
     topSlice = addProp("sw2_bread3.png", onTable(kPlateParked), kTopSliceZ);
     topSlice->setScale(kHeldSliceScale * scaleMin);
-    topSlice->setVisible(false);
     creamDollop = addProp("sw2_cream.png", onTable(422, 400), kToolZ);
     creamDollop->setOpacity(0);
 
@@ -58,14 +57,13 @@ void Sandwich_Level2::addSteps() {
 }
 
 void Sandwich_Level2::addSpoonStep() {
-    const Tool spoon{
-        .sprite = dipSpoon,
-        .rest = onTable(246, 708),
-        .target = onTable(418, 393),
-        .hint = {onTable(216, 789), 180},
-        .heldHint = Hint{onTable(kSliceHint)},
-        .picksAgain = true,
-        .onEnter = [this] { fillingBowl->run(moveTo(kEntrySeconds, onTable(160, 596))); }};
+    const Tool spoon{.sprite = dipSpoon,
+                     .rest = onTable(246, 708),
+                     .target = onTable(418, 393),
+                     .hint = {onTable(216, 789), 180},
+                     .heldHint = Hint{onTable(kSliceHint)},
+                     .picksAgain = true,
+                     .onEnter = slideIn(fillingBowl, onTable(160, 596))};
     const auto take = [this] { bowlFilling->run(sequence(delay(0.3), scaleTo(0.1, 0.9))); };
     const auto pour = [this, spoon] {
         DippingSpoon::tipOut(
@@ -96,18 +94,22 @@ void Sandwich_Level2::addSpreadStep() {
 }
 
 void Sandwich_Level2::addClosingStep() {
-    const Tool plate{.sprite = slicePlate,
+    const Tool slice{.sprite = topSlice,
                      .rest = onTable(131, 566),
                      .target = onTable(423, 288),
                      .hint = {onTable(130, 721)},
                      .heldHint = Hint{onTable(kSliceHint)}};
-    addStep<SliceDrag>(plate, *plateSlice, *topSlice, [this] {
+    const auto close = [this] {
         topSlice->setScale(scaleMin);
         topSlice->setPosition(onTable(kSlicePoint));
         slicePlate->run(sequence(delay(0.2), praise(creamDollop),
                                  moveTo(kReturnSeconds, onTable(kPlateParked)), delay(0.5),
                                  nextStep()));
-    });
+    };
+    addStep<SliceDrag>(
+        slice,
+        SliceDrag::Params{
+            .plate = slicePlate, .lying = plateSlice, .handle = slicePlate, .onDrop = close});
 }
 
 }  // namespace mirabun

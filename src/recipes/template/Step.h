@@ -22,6 +22,16 @@ struct Tag {
 inline constexpr double kEntrySeconds = 0.7;
 inline constexpr double kReturnSeconds = 0.5;
 
+// Brings in a prop that belongs to a step without being its tool.
+inline Callback slideIn(Node* prop, Vec2 to) {
+    return [prop, to] { prop->run(moveTo(kEntrySeconds, to)); };
+}
+
+// Starts such a prop on its way out, as a step of another node's sequence.
+inline Action sendAway(Node* prop, Vec2 to) {
+    return call([prop, to] { prop->run(moveTo(kReturnSeconds, to)); });
+}
+
 enum class HandMotion { Swipe = 1, Bob = 2, Stroke = 3 };
 
 // Where the pointing hand is, and what it does there. At rotation 0 it points up.

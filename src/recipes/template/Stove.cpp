@@ -44,8 +44,7 @@ void Stove::turn(double knobAngle, int flameOpacity) {
 }
 
 void Stove::addLightStep() {
-    const Action bringPan =
-        call([this] { pan_->run(moveTo(kEntrySeconds, scene_.onTable(278, 473))); });
+    const Action bringPan = call(slideIn(pan_, scene_.onTable(278, 473)));
     const auto light = [this] {
         turn(kKnobOn, kOpaque);
         pan_->run(scene_.praise(pan_));
