@@ -4,6 +4,9 @@
 #include "menus/LastScreen.h"
 #include "menus/LevelSelect.h"
 #include "menus/Splash.h"
+#include "recipes/fruit_bowl/Fruit_Bowl1.h"
+#include "recipes/fruit_bowl/Fruit_Bowl2.h"
+#include "recipes/fruit_bowl/Fruit_Bowl3.h"
 #include "recipes/paneer_roll/Paneer_Roll1.h"
 #include "recipes/paneer_roll/Paneer_Roll2.h"
 #include "recipes/paneer_roll/Paneer_Roll3.h"
@@ -160,10 +163,16 @@ void ScreenManager::onSmoothie_Level3() {
     toRecipe<Smoothie_Level3>();
 }
 
-void ScreenManager::onFruit_Bowl1() {}
+void ScreenManager::onFruit_Bowl1() {
+    toRecipe<Fruit_Bowl1>();
+}
 
-void ScreenManager::onFruit_Bowl2() {}
+void ScreenManager::onFruit_Bowl2() {
+    toRecipe<Fruit_Bowl2>();
+}
 
-void ScreenManager::onFruit_Bowl3() {}
+void ScreenManager::onFruit_Bowl3() {
+    toRecipe<Fruit_Bowl3>();
+}
 
 }  // namespace mirabun

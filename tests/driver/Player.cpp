@@ -238,7 +238,7 @@ void Player::followHint() {
         snap();
         useTool();
     } else {
-        return nibble();
+        return doWithoutHint();
     }
     nextShotAt_ = time() + kActionShotSeconds;
 }
@@ -248,7 +248,7 @@ void Player::tapWhereShown() {
     std::vector<NodeInfo> targets = nodes();
     std::erase_if(targets, [](const NodeInfo& node) { return node.tag != Tag::Active; });
     if (targets.empty()) {
-        throw std::runtime_error("the hand taps at nothing in " + scene());
+        return tap(hand);
     }
     const auto distance = [hand](const NodeInfo& node) {
         return (node.box.centre() - hand).length();
@@ -328,6 +328,22 @@ void Player::stir(Vec2 around) {
     for (double turn = 0; time() < limit; turn += 0.3) {
         if (!moveWhileAsked(middle + Vec2{std::sin(turn), std::cos(turn)} * radius)) {
             return;
+        }
+    }
+}
+
+void Player::doWithoutHint() {
+    const size_t heard = named("effect").size();
+    const auto answered = [&] { return named("effect").size() > heard; };
+    nibble();
+    // If there is nothing to eat, it tries one thing after another until one makes a sound.
+    for (std::vector<NodeInfo> things = nodes(); !things.empty(); things.pop_back()) {
+        if (answered() || !input() || hand() || sees(kTappingHand)) {
+            return;
+        }
+        const Vec2 point = things.back().box.centre();
+        if (Rect::between({}, size_.corner()).contains(point) && !isOnControl(point)) {
+            tap(point);
         }
     }
 }

@@ -82,6 +82,7 @@ private:
     void search(Vec2 around);
     void sweep(Vec2 around);
     void stir(Vec2 around);
+    void doWithoutHint();
     void nibble();
     double unit() const;
 

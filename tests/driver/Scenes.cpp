@@ -1,5 +1,15 @@
 #include "driver/Scenes.h"
 
+#include "recipes/fruit_bowl/fruits/Banana.h"
+#include "recipes/fruit_bowl/fruits/BlackBerry.h"
+#include "recipes/fruit_bowl/fruits/BlueBerry.h"
+#include "recipes/fruit_bowl/fruits/Grapes.h"
+#include "recipes/fruit_bowl/fruits/Kiwi.h"
+#include "recipes/fruit_bowl/fruits/Mango.h"
+#include "recipes/fruit_bowl/fruits/Orange.h"
+#include "recipes/fruit_bowl/fruits/Pineapple.h"
+#include "recipes/fruit_bowl/fruits/Straberry.h"
+#include "recipes/fruit_bowl/fruits/Watermalon.h"
 #include "shell/GameState.h"
 #include "shell/ScreenManager.h"
 
@@ -12,6 +22,12 @@ struct Destination {
     std::optional<Recipe> recipe;
     std::vector<int> variants{1};
 };
+
+// In play, only the fruit before it leads to a fruit.
+template <class T>
+void toFruit() {
+    ScreenManager::goToScene(createScene<T>());
+}
 
 const std::vector<Destination> kDestinations{
     {"Splash", ScreenManager::onSplash},
@@ -42,6 +58,16 @@ const std::vector<Destination> kDestinations{
     {"Fruit_Bowl1", ScreenManager::onFruit_Bowl1, Recipe::FruitBowl, {1, 2, 3}},
     {"Fruit_Bowl2", ScreenManager::onFruit_Bowl2, Recipe::FruitBowl, {1, 2, 3}},
     {"Fruit_Bowl3", ScreenManager::onFruit_Bowl3, Recipe::FruitBowl, {1, 2, 3}},
+    {"Banana", toFruit<Banana>, Recipe::FruitBowl, {2}},
+    {"BlackBerry", toFruit<BlackBerry>, Recipe::FruitBowl, {2, 3}},
+    {"BlueBerry", toFruit<BlueBerry>, Recipe::FruitBowl, {1}},
+    {"Grapes", toFruit<Grapes>, Recipe::FruitBowl, {2}},
+    {"Kiwi", toFruit<Kiwi>, Recipe::FruitBowl, {1, 3}},
+    {"Mango", toFruit<Mango>, Recipe::FruitBowl, {1}},
+    {"Orange", toFruit<Orange>, Recipe::FruitBowl, {3}},
+    {"Pineapple", toFruit<Pineapple>, Recipe::FruitBowl, {2}},
+    {"Straberry", toFruit<Straberry>, Recipe::FruitBowl, {3}},
+    {"Watermalon", toFruit<Watermalon>, Recipe::FruitBowl, {1}},
 };
 
 void prepareState(const Destination& destination, int variant) {

@@ -186,11 +186,14 @@ def grapes():
     return join(top, berries)
 
 
+def blueberry_crown():
+    star = polygon([polar(3 if i % 2 else 6, 36 * i) for i in range(10)])
+    return path(star, "#252c6e", 1.2, stroke="#a9bdf7")
+
+
 def blueberry():
     """One berry, to be drawn small."""
-    star = polygon([polar(3 if i % 2 else 6, 36 * i) for i in range(10)])
-    crown = at(4, -3, path(star, "#252c6e", 1.2, stroke="#a9bdf7"))
-    return at(0, 0, ball(19, BLUEBERRY, "#252c6e"), crown, scale=2.2)
+    return at(0, 0, ball(19, BLUEBERRY, "#252c6e"), at(4, -3, blueberry_crown()), scale=2.2)
 
 
 def blueberries():

@@ -1,0 +1,1 @@
+"""The fruit bowl: ten fruits from whole to cut, the bowls they go into, and the served dish."""

@@ -1,0 +1,136 @@
+"""The fruits that are sliced. All slices of a fruit share a canvas, and stacked they are whole.
+
+Each slice hides the cut face of the next one to its left, until it is pushed aside.
+"""
+
+from ..kit import fruit
+from ..kit.crockery import cast
+from ..kit.morsels import DARK_LEAF, dots, leaf, sprout, stalk
+from ..kit.palette import INK, WHITE
+from ..kit.svg import at, circle, clipped, down, ellipse, highlight, join, path, polar, polygon
+from ..kit.svg import radial, stroke
+from .pieces import centred
+
+_CANVAS = (460, 300)
+_FAR = 300
+_LINE = 4
+
+
+def _edges(points):
+    return zip(points, [*points[1:], points[0]])
+
+
+def _rounded(points):
+    """The outline with its corners cut off until it is smooth."""
+    for _ in range(4):
+        points = [(a[0] + (b[0] - a[0]) * share, a[1] + (b[1] - a[1]) * share)
+                  for a, b in _edges(points) for share in (0.25, 0.75)]
+    return points
+
+
+def _span(outline, x):
+    """The top and the bottom of an outline at x."""
+    crossings = [a[1] + (b[1] - a[1]) * (x - a[0]) / (b[0] - a[0])
+                 for a, b in _edges(outline) if (a[0] <= x) != (b[0] <= x)]
+    return min(crossings), max(crossings)
+
+
+def _near_edge(outline, x, bulge):
+    """Path data, from top to bottom, of the edge that a cut at x leaves in the skin."""
+    top, bottom = _span(outline, x)
+    return f"{x} {top:.2f}A{bulge} {(bottom - top) / 2:.2f} 0 0 0 {x} {bottom:.2f}"
+
+
+def _slice(outline, skin, face, bulge, left, right):
+    """The part of a fruit between two cuts, either of which is None at an end of the fruit."""
+    inside = path(polygon(outline), WHITE)
+    end = _FAR if right is None else right
+    if left is None:
+        band, mark = f"M{-_FAR} {-_FAR}V{_FAR}", ""
+    else:
+        edge = _near_edge(outline, left - 1, bulge)
+        band = f"M{left - 1} {-_FAR}L{edge}V{_FAR}"
+        mark = clipped(inside, stroke(f"M{edge}", INK, 2.5, opacity=0.55))
+    body = clipped(path(f"{band}H{end}V{-_FAR}Z", WHITE), skin) + mark
+    if right is None:
+        return body
+    top, bottom = _span(outline, right)
+    return body + clipped(inside, at(right, (top + bottom) / 2, face(bulge, (bottom - top) / 2)))
+
+
+def _skin(outline, fill, *markings):
+    d = polygon(outline)
+    return join(
+        cast(path(d, INK)), path(d, fill), clipped(path(d, WHITE), markings), stroke(d, INK, _LINE)
+    )
+
+
+def _declare(number, outline, skin, face, bulge, cuts):
+    """`cuts` are the scene's strokes, from the right, measured from the fruit's home."""
+    for i, (left, right) in enumerate(zip([*cuts, None], [None, *cuts]), 1):
+        piece = _slice(outline, skin, face, bulge, left, right)
+        centred(f"FB_screen1_fruit_{number}_{i}.png", *_CANVAS, piece)
+
+
+def _banana_face(rx, ry):
+    seeds = dots([(-2, -7), (-5, 2), (0, 7)], 1.8, "#8a6236")
+    return (ellipse(0, 0, rx, ry, fruit.BANANA[1], 3)
+            + ellipse(0, 0, rx - 3, ry - 5, radial(*fruit.BANANA_FLESH)) + seeds)
+
+
+def _declare_banana():
+    outline = _rounded([(-186, 62), (-178, 22), (-110, -48), (14, -80), (130, -50), (188, 4),
+                        (196, 34), (172, 40), (110, 18), (14, 4), (-84, 26), (-160, 68)])
+    skin = stalk("M186 24L206 44", "#a5a03a", 16) + circle(208, 46, 8, "#6e4222", 3) + _skin(
+        outline, down("#fff08a", "#ffdc45", "#ffbf1f"),
+        stroke("M-176 50Q10-92 188 24", "#e8a818", 3.5),
+        highlight("M-118-20Q-60-58 10-60", 7),
+        circle(-184, 58, 15, "#6e4222"),
+    )
+    _declare(5, outline, skin, _banana_face, 15, (130, 71, 14, -47, -96))
+
+
+def _mango_face(rx, ry):
+    return (ellipse(0, 0, rx, ry, "#f5602e", 3)
+            + ellipse(0, 0, rx - 3, ry - 5, down("#ffee8c", "#ffc933"))
+            + highlight(f"M-8 {-ry * 0.5}Q-14 0-8 {ry * 0.4}", 3))
+
+
+def _declare_mango():
+    outline = _rounded([(-176, -40), (-140, -122), (-30, -142), (90, -118), (160, -56), (184, 36),
+                        (156, 70), (90, 66), (0, 90), (-110, 84), (-172, 34)])
+    top = stalk("M-160-58L-184-72", fruit.TWIG, 9)
+    skin = top + _skin(
+        outline, radial("#ffe45e", "#ffb020", "#f5602e"),
+        ellipse(-150, -30, 90, 110, "#f5502e", opacity=0.2, filter="url(#blur-18)"),
+        highlight("M-84-100Q-30-120 30-106", 11),
+        dots([(70, 20), (100, -10), (126, 24), (-10, 44), (-70, 30), (140, -4)], 2.4, "#ffe9a0"),
+    ) + sprout(-178, -68, 190, 1.1, leaf(DARK_LEAF, 24))
+    _declare(4, outline, skin, _mango_face, 22, (121, 32, -43, -102))
+
+
+def _melon_face(rx, ry):
+    pips = (ellipse(x, ry * y, 2.4, 5, fruit.SEED)
+            for x, y in ((-6, -0.5), (-13, -0.18), (-7, 0.12), (-10, 0.46)))
+    return join(
+        ellipse(0, 0, rx, ry, "#f1fbd2", 3),
+        ellipse(0, 0, rx - 4, ry - 10, down(*fruit.MELON)),
+        pips,
+    )
+
+
+def _declare_watermelon():
+    outline = [(x * 148, y * 108 - 4) for x, y in (polar(1, 3 * i + 1) for i in range(120))]
+    bands = "M-150-4Q0-176 150-4Q0-62-150-4Q0 54 150-4Q0 168-150-4"
+    skin = stalk("M146-4q16 0 18-16", fruit.TWIG, 5) + _skin(
+        outline, radial("#a5e26a", "#49a83c"),
+        stroke(bands, "#22702e", 17),
+        stroke(bands, "#22702e", 25, stroke_dasharray="2 30"),
+        highlight("M-112-48Q-92-78-62-88", 9, 0.6),
+    )
+    _declare(7, outline, skin, _melon_face, 24, (52, -1, -44))
+
+
+_declare_banana()
+_declare_mango()
+_declare_watermelon()
