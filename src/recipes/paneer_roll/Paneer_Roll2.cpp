@@ -161,8 +161,8 @@ Step& Paneer_Roll2::addCutStep(size_t index) {
                  moveTo(kReturnSeconds, onTable(kKnifeParked)), delay(0.5));
     const bool last = index + 1 == std::size(kCuts);
     return addStep<KnifeStroke>(tool,
-                                KnifeStroke::Params{.from = onTable(cut.from),
-                                                    .to = onTable(cut.to),
+                                KnifeStroke::Params{.from = onTableBy(kFlatDough, cut.from),
+                                                    .to = onTableBy(kFlatDough, cut.to),
                                                     .picture = cut.knifePicture,
                                                     .onCut = [this, index] { dropCrust(index); },
                                                     .afterwards = last ? clearTable : delay(0.5)});

@@ -214,7 +214,7 @@ Sprite* FlavourScene::addPourStep(const Pourable& food) {
 
 // A liquid runs in under the pieces and takes its time; a powder settles on top of them.
 Pour::Params FlavourScene::pourOf(const Pourable& food, Sprite* container) {
-    Pour::Params pour{.at = overJug(food.pourPoint),
+    Pour::Params pour{.at = onTable(food.pourPoint),
                       .angle = food.angle,
                       .turnSeconds = food.turnSeconds,
                       .vessel = blender->jugFront,

@@ -47,7 +47,7 @@ void Smoothie_Level2::addSteps() {
                    .hint = {onTable(570, 634)},
                    .heldHint = Hint{onTable(265, 707)},
                    .picksAgain = true};
-    addStep<Pour>(jug, Pour::Params{.at = onTableBy(kGlassOnTable, {425, 761}),
+    addStep<Pour>(jug, Pour::Params{.at = onTable(425, 761),
                                     .angle = kPourAngle,
                                     .holdSeconds = 3.2,
                                     .backSeconds = 1,

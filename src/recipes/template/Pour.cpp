@@ -29,13 +29,16 @@ void Pour::drop() {
 
 Action Pour::tilt() {
     const Params& p = params_;
+    // A wide screen spreads points further than it scales props, which would pour beside the
+    // vessel.
+    const Vec2 at{mix(p.vessel->position().x, p.at.x, scene.scaleMin / scene.scaleX), p.at.y};
     const Action tilted = sequence(
-        spawn(moveTo(p.moveSeconds, p.at), rotateTo(p.angle == 0 ? 0 : p.turnSeconds, p.angle)),
+        spawn(moveTo(p.moveSeconds, at), rotateTo(p.angle == 0 ? 0 : p.turnSeconds, p.angle)),
         call([this] { showPicture(params_.pouringPicture); }), call(p.onTilted));
     if (p.shakeSeconds == 0) {
         return tilted;
     }
-    return sequence(tilted, delay(0.1), jumpTo(p.shakeSeconds, p.at, kShakeHeight, kShakes));
+    return sequence(tilted, delay(0.1), jumpTo(p.shakeSeconds, at, kShakeHeight, kShakes));
 }
 
 Action Pour::comeBack() {

@@ -51,7 +51,7 @@ protected:
 
     // The place on the screen of a point that belongs to the fruit at its home. A wide screen
     // spreads the points of the table further than it scales the fruit.
-    Vec2 onFruit(Vec2 design) const { return fruitHome + (design - designHome_) * scaleMin; }
+    Vec2 onFruit(Vec2 design) const { return onTableBy(designHome_, design); }
 
     // The bowl, the knife and the fruit wait beside the screen.
     void addBowl(const std::vector<Fill>& fills, double y = 672);
