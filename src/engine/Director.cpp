@@ -5,6 +5,11 @@
 #include "engine/Renderer.h"
 
 namespace mirabun {
+namespace {
+
+constexpr Vec2 kOffScreen{-1e6, -1e6};
+
+}  // namespace
 
 void Director::replaceScene(Scene scene, double fadeSeconds) {
     if (!running_) {
@@ -28,6 +33,10 @@ void Director::finishChange() {
 
 void Director::setPaused(bool paused) {
     if (paused) {
+        // A finger that rests on a button slides off it first, so that nothing is clicked.
+        for (auto& [number, finger] : fingers_) {
+            finger.point = finger.kept ? kOffScreen : finger.point;
+        }
         cancelTouches();
     }
     paused_ = paused;

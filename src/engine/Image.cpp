@@ -38,6 +38,32 @@ Pixel straight(Pixel pixel) {
                                                     : scaleColour(pixel, kFull, pixel.alpha);
 }
 
+uint32_t bigEndian(std::string_view bytes, size_t at, size_t count) {
+    uint32_t value = 0;
+    for (const unsigned char byte : bytes.substr(std::min(at, bytes.size()), count)) {
+        value = value << 8 | byte;
+    }
+    return value;
+}
+
+// The longer side that a PNG or JPEG declares, else 0. A small file can unpack to gigabytes.
+uint32_t declaredSide(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) {
+        return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    }
+    // A JPEG is a chain of markers with lengths; one of the three kinds of frame gives the size.
+    constexpr uint32_t kBaselineFrame = 0xffc0;
+    constexpr uint32_t kProgressiveFrame = 0xffc2;
+    for (size_t at = 2; bytes.starts_with("\xff\xd8") && at < bytes.size();
+         at += 2 + bigEndian(bytes, at + 2, 2)) {
+        if (const uint32_t marker = bigEndian(bytes, at, 2);
+            marker >= kBaselineFrame && marker <= kProgressiveFrame) {
+            return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
+        }
+    }
+    return 0;
+}
+
 // A stream that appends to a string, so that a picture is encoded before its file is touched.
 SDL_RWops* streamInto(std::string& bytes) {
     SDL_RWops* stream = SDL_AllocRW();
@@ -58,7 +84,7 @@ SDL_RWops* streamInto(std::string& bytes) {
 }  // namespace
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    if (bytes.empty()) {
+    if (bytes.empty() || declaredSide(bytes) > kMaxImageSide) {
         return std::nullopt;
     }
     return take(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));

@@ -11,6 +11,9 @@ void appendInOrder(PlacedNode placed, Hidden hidden, std::vector<PlacedNode>& or
     if (hidden == Hidden::Skip && !node.isVisible()) {
         return;
     }
+    if (node.globalZ() > 0) {
+        placed.clip.reset();
+    }
     const std::optional<Rect> clip = node.clipsChildren() ? node.worldBox() : placed.clip;
     const auto append = [&](bool behind) {
         for (const auto& child : node.children()) {

@@ -67,7 +67,7 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int z() const { return z_; }
     void setZ(int z);
-    // A node with a global z above 0 is drawn after all that have none.
+    // A node with a global z above 0 is drawn after all that have none, and is never cut off.
     int globalZ() const { return globalZ_; }
     void setGlobalZ(int z) { globalZ_ = z; }
 

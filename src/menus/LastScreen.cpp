@@ -83,7 +83,7 @@ bool LastScreen::GenerateImage() {
 }
 
 void LastScreen::CallIntertial() {
-    if (RingAlert::hasCachedPoster()) {
+    if (RingAlert::hasCachedPoster() && !isBlocked()) {
         game.AlertIndex = PosterMode::Cached;
         openPopup(create<RingAlert>(), kPosterZ, kPosterTag);
     } else {

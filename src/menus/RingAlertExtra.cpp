@@ -28,8 +28,10 @@ void RingAlertExtra::init() {
     }
 }
 
-Sprite* RingAlertExtra::addChoice(const std::string& picture, Vec2 position, Callback act) {
-    return choices_.emplace_back(addSprite(alertPanel, picture, position), std::move(act)).button;
+Sprite* RingAlertExtra::addChoice(const std::string& picture, Vec2 position, Callback act,
+                                  bool silences) {
+    return choices_.emplace_back(addSprite(alertPanel, picture, position), std::move(act), silences)
+        .button;
 }
 
 void RingAlertExtra::onTouchesBegan(Vec2 point) {
@@ -39,8 +41,11 @@ void RingAlertExtra::onTouchesBegan(Vec2 point) {
     const auto hit =
         std::ranges::find_if(choices_, [&](auto& each) { return each.button->isAt(point); });
     if (hit != choices_.end()) {
-        hit->act();
+        if (hit->silences) {
+            audio().stopEffects();
+        }
         playClick();
+        hit->act();
     }
 }
 
@@ -56,10 +61,12 @@ void RingAlertExtra::addBackKeyDialog() {
     logDebug("ex-init2");
     if (onTitle) {
         addChoice("BT_No.png", {294, 120}, [this] { stay(); });
-        addChoice("BT_YES.png", {134, 120}, [this] { quit(); });
+        addChoice(
+            "BT_YES.png", {134, 120}, [this] { quit(); }, true);
     } else {
         addChoice("BT_Close.png", kCloseCorner, [this] { stay(); });
-        addChoice("BT_No_now.png", {112, 120}, [this] { leaveRecipe(); });
+        addChoice(
+            "BT_No_now.png", {112, 120}, [this] { leaveRecipe(); }, true);
         addChoice("BT_Rateus.png", {302, 120},
                   [] { AdmobHelper::showMoreApps(buildSettings.appStoreLink); });
     }
@@ -78,14 +85,12 @@ void RingAlertExtra::stay() {
 
 void RingAlertExtra::leaveRecipe() {
     stay();
-    audio().stopEffects();
     setPosition(kOutOfSight);
     ScreenManager::onLevelSelect();
 }
 
 void RingAlertExtra::quit() {
     takeNoMoreChoices();
-    audio().stopEffects();
     if (activity.isAvail.exchange(false)) {
         // The activity ends the app after the interstitial.
         AdmobHelper::setValueForCheckScreen("closeApp");

@@ -14,12 +14,15 @@ private:
     struct Choice {
         Sprite* button;
         Callback act;
+        // It ends the screen, and so the effects that are sounding.
+        bool silences;
     };
 
     void addBackKeyDialog();
     void addBoard();
     void addSocialPanel();
-    Sprite* addChoice(const std::string& picture, Vec2 position, Callback act);
+    Sprite* addChoice(const std::string& picture, Vec2 position, Callback act,
+                      bool silences = false);
     Sprite* addLink(const std::string& picture, Vec2 position, const std::string& link);
 
     void stay();

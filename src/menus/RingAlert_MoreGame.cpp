@@ -79,14 +79,14 @@ void RingAlert_MoreGame::connect() {
                 {"/webservice/api/moregames/47",
                  kMoreGamesFile,
                  "moregame",
-                 {"icon", "ituneslink", "appname"}},
+                 {"icon", "ituneslink", "appname"},
+                 "Http Test, dump data: "},
                 {.onEntries = [this](const auto& entries) { onFeed(entries); },
                  .onFailure = [this] { onwebCloseDelay(); },
                  .onNoFeed = [this] { end(); }});
 }
 
 void RingAlert_MoreGame::onFeed(const std::vector<FeedEntry>& entries) {
-    logDebug("Http Test, dump data: ");
     for (int i = 0; i < std::ssize(entries); ++i) {
         game.webStrIconURL[i] = entries[i][0];
         game.webStrMoregameURL[i] = entries[i][1];

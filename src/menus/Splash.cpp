@@ -192,8 +192,10 @@ void Splash::onPlay() {
 }
 
 void Splash::onSoundItem() {
+    // Here the tune starts afresh, where the other screens let it go on.
+    const bool wasPaused = audio().hasMusic() && !isSoundOn();
     onSound(*this, *soundItem);
-    if (isSoundOn()) {
+    if (wasPaused) {
         restartMusic();
     }
 }

@@ -61,6 +61,7 @@ void onFeedResponse(const Feed& feed, const FeedHandlers& handlers, const HttpRe
         logFailure(response);
         return callIfSet(handlers.onFailure);
     }
+    logDebug("%s", feed.logHeading.c_str());
     const std::filesystem::path feedFilePath = engine().writablePath(feed.file);
     const auto entries = writeFileFromRequest(response, feedFilePath)
                              ? loadDataWithRapidJson(feed, feedFilePath)

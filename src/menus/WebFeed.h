@@ -17,6 +17,8 @@ struct Feed {
     std::string arrayName;
     // The text members that every entry must have.
     std::vector<std::string> fields;
+    // The line of the debug log with which a response begins.
+    std::string logHeading;
 };
 
 // An entry's texts, in the order of the feed's fields.

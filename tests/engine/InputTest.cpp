@@ -83,6 +83,8 @@ TEST_F(Input, AScrollViewTellsDragsFromClicksCoastsAndBouncesBack) {
     button->setPosition({145, 100});
     EXPECT_EQ(player.pixelAt({148, 100}), kRed);
     EXPECT_EQ(player.pixelAt({152, 100}), kNight) << "cut off at the edge";
+    button->setGlobalZ(1);
+    EXPECT_EQ(player.pixelAt({152, 100}), kRed) << "unless it is over everything";
     player.tap({152, 100});
     EXPECT_EQ(clicks, 0);
     player.drag({145, 100}, {140, 100});

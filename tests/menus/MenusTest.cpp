@@ -143,6 +143,17 @@ TEST(Chooser, TakesOneChoiceOnly) {
     EXPECT_EQ(player.scene(), "Salad_Level1");
 }
 
+TEST(Chooser, AFingerThatRestsOnARecipeChoosesNothingWhenTheAppIsLeft) {
+    Player player;
+    player.open("LevelSelect");
+    player.waitForInput();
+    player.down(player.centreOf("BT_Level_1"));
+    player.background();
+    player.foreground();
+    EXPECT_THAT(player.prompts(), IsEmpty());
+    player.startRecipe(Recipe::Sandwich);
+}
+
 TEST(BannerStrip, TheHouseBannerTakesTurnsAndANewStripShowsWhatATapOpens) {
     Player player;
     const auto tapBanner = [&] {
