@@ -51,7 +51,7 @@ double measureFloor() {
     const Size size = engine().visibleSize();
     Image image{static_cast<int>(size.width), static_cast<int>(size.height), {}};
     image.pixels.assign(static_cast<size_t>(image.width) * image.height, {90, 60, 30, 128});
-    const Texture texture(image);
+    const Texture texture(std::move(image));
     std::vector<double> times(kFloorFrames);
     std::ranges::generate(times, [&] {
         return millisecondsOf([&] {

@@ -17,7 +17,7 @@ constexpr int kChannels = 24;
 constexpr int kForever = -1;
 constexpr int kAnyChannel = -1;
 // Decoded effects kept for their next use.
-constexpr size_t kEffectsKept = 24;
+constexpr size_t kEffectsKept = 16;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 
 #include "engine/Files.h"
 #include "engine/Host.h"
@@ -16,10 +17,15 @@ constexpr int kFull = 255;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+struct Rgb {
+    uint8_t red, green, blue;
+};
+
 // Counted from the bottom, as in an image.
-Pixel* rowOf(const SDL_Surface& surface, int y) {
+template <class T = Pixel>
+T* rowOf(const SDL_Surface& surface, int y) {
     const auto offset = static_cast<size_t>(surface.h - 1 - y) * surface.pitch;
-    return reinterpret_cast<Pixel*>(static_cast<uint8_t*>(surface.pixels) + offset);
+    return reinterpret_cast<T*>(static_cast<uint8_t*>(surface.pixels) + offset);
 }
 
 Pixel scaleColour(Pixel pixel, int times, int over) {
@@ -29,8 +35,26 @@ Pixel scaleColour(Pixel pixel, int times, int over) {
     return {scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue), pixel.alpha};
 }
 
-Pixel premultiplied(Pixel pixel) {
-    return pixel.alpha == kFull ? pixel : scaleColour(pixel, pixel.alpha, kFull);
+// Nearly all pixels are opaque or clear.
+void premultiply(const Pixel& pixel, Pixel& out) {
+    if (pixel.alpha == kFull) {
+        out = pixel;
+    } else if (pixel.alpha != 0) {
+        out = scaleColour(pixel, pixel.alpha, kFull);
+    }
+}
+
+void premultiply(const Rgb& pixel, Pixel& out) {
+    out = {pixel.red, pixel.green, pixel.blue, kFull};
+}
+
+// Into pixels that are clear. Returns the end of what it wrote.
+template <class T>
+Pixel* readRow(const SDL_Surface& surface, int y, Pixel* out) {
+    for (const T& pixel : std::span(rowOf<T>(surface, y), surface.w)) {
+        premultiply(pixel, *out++);
+    }
+    return out;
 }
 
 Pixel straight(Pixel pixel) {
@@ -99,7 +123,8 @@ std::optional<Image> Image::take(SDL_Surface* surface) {
     if (!source || std::max(source->w, source->h) > kMaxImageSide) {
         return std::nullopt;
     }
-    if (source->format->format != SDL_PIXELFORMAT_RGBA32) {
+    const bool opaque = source->format->format == SDL_PIXELFORMAT_RGB24;
+    if (!opaque && source->format->format != SDL_PIXELFORMAT_RGBA32) {
         source.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!source) {
@@ -107,10 +132,9 @@ std::optional<Image> Image::take(SDL_Surface* surface) {
     }
     Image image{source->w, source->h,
                 std::vector<Pixel>(static_cast<size_t>(source->w) * source->h)};
-    auto out = image.pixels.begin();
+    Pixel* out = image.pixels.data();
     for (int y = 0; y < image.height; ++y) {
-        out =
-            std::transform(rowOf(*source, y), rowOf(*source, y) + image.width, out, premultiplied);
+        out = opaque ? readRow<Rgb>(*source, y, out) : readRow<Pixel>(*source, y, out);
     }
     return image;
 }

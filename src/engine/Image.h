@@ -14,10 +14,10 @@ namespace mirabun {
 inline constexpr int kMaxImageSide = 4096;
 
 struct Pixel {
-    uint8_t red = 0;
-    uint8_t green = 0;
-    uint8_t blue = 0;
-    uint8_t alpha = 0;
+    uint8_t red;
+    uint8_t green;
+    uint8_t blue;
+    uint8_t alpha;
 
     bool operator==(const Pixel&) const = default;
 };

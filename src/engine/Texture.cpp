@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstring>
 #include <span>
 
 #include "engine/Engine.h"
@@ -38,15 +39,17 @@ Area visibleArea(const Image& image) {
 
 }  // namespace
 
-Texture::Texture(const Image& image) : size_(image.width, image.height) {
+Texture::Texture(Image image) : size_(image.width, image.height) {
     const Area area = visibleArea(image);
     content_ = Rect::between(Vec2(area.left, area.bottom), Vec2(area.right, area.top));
-    std::vector<Pixel> kept;
-    kept.reserve(static_cast<size_t>(content_.width * content_.height));
+    const size_t width = area.right - area.left;
+    const std::span kept(image.pixels.data(), width * (area.top - area.bottom));
     for (int y = area.bottom; y < area.top; ++y) {
-        kept.insert(kept.end(), &image.at(0, y) + area.left, &image.at(0, y) + area.right);
+        std::memmove(&kept[(y - area.bottom) * width], &image.at(area.left, y),
+                     width * sizeof(Pixel));
     }
-    opaque_ = std::ranges::all_of(kept, [](Pixel pixel) { return pixel.alpha == UINT8_MAX; });
+    opaque_ =
+        std::ranges::all_of(kept, [](const Pixel& pixel) { return pixel.alpha == UINT8_MAX; });
     upload(kept.data());
 }
 
@@ -58,8 +61,8 @@ Texture::~Texture() {
     glDeleteTextures(1, &id_);
 }
 
-TexturePtr Texture::from(const std::optional<Image>& image) {
-    return image && !image->pixels.empty() ? std::make_shared<Texture>(*image) : nullptr;
+TexturePtr Texture::from(std::optional<Image> image) {
+    return image && !image->pixels.empty() ? std::make_shared<Texture>(std::move(*image)) : nullptr;
 }
 
 void Texture::upload(const Pixel* pixels) {

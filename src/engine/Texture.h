@@ -13,7 +13,7 @@ namespace mirabun {
 class Texture {
 public:
     // Keeps only the part of the image that is not transparent.
-    explicit Texture(const Image& image);
+    explicit Texture(Image image);
     // A blank texture to draw into.
     Texture(int width, int height);
     Texture(const Texture&) = delete;
@@ -21,7 +21,7 @@ public:
     ~Texture();
 
     // Null for no image.
-    static std::shared_ptr<Texture> from(const std::optional<Image>& image);
+    static std::shared_ptr<Texture> from(std::optional<Image> image);
 
     unsigned id() const { return id_; }
     Size size() const { return size_; }

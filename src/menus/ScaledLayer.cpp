@@ -24,6 +24,7 @@ Sprite* ScaledLayer::addStretched(const std::string& picture, Vec2 design, int z
 
 Sprite* ScaledLayer::addDimming(int opacity, Vec2 design, int z) {
     Sprite* dimming = addStretched("black_screen.png", design, z);
+    dimming->setSize(kDesignSize);
     dimming->setOpacity(opacity);
     return dimming;
 }

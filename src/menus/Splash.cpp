@@ -15,6 +15,7 @@
 namespace mirabun {
 namespace {
 
+constexpr int kSceneryZ = -1;
 constexpr int kTitleZ = 3;
 constexpr int kMenuZ = 5;
 constexpr int kAdvertZ = 14;
@@ -50,7 +51,6 @@ Splash::Splash() : Screen(kMenuZ) {}
 void Splash::init() {
     game.indexScene = ScreenKind::Title;
     addBannerStrip(Banner::Hidden);
-    addScenery();
     addMenuItem();
     SoundChecking(*soundItem);
     addChild(create<LoadingOverlay>(), kOverlayZ);
@@ -62,10 +62,10 @@ void Splash::init() {
 }
 
 void Splash::addScenery() {
-    background = addStretched("splash_bg.png");
-    addStretched("splash_table.png", {384, 223});
-    addStretched("splash_table1.png", {300, 336});
-    addStretched("splash_table2.png", {571, 372});
+    background = addStretched("splash_bg.png", kDesignSize.centre(), kSceneryZ);
+    addStretched("splash_table.png", {384, 223}, kSceneryZ);
+    addStretched("splash_table1.png", {300, 336}, kSceneryZ);
+    addStretched("splash_table2.png", {571, 372}, kSceneryZ);
     Sprite* title = addSprite(this, "title1.png", onScreen(373, 779), kTitleZ);
     titleParts_ = {title, addSprite(title, "title2.png", {299, 234}),
                    addSprite(title, "title3.png", {305, 250})};
@@ -116,7 +116,9 @@ void Splash::showPosterOrInterstitial() {
     }
 }
 
+// The scenery is loaded only now, which shortens the launch: the cartoon has covered the screen.
 void Splash::playIntro() {
+    addScenery();
     bounceTitleIn();
     const auto jumpUp = [this](MenuItem* item, double y) {
         item->run(sequence(delay(2), moveTo(0.5, {item->position().x, y * scaleY}, bounceOut)));

@@ -180,4 +180,4 @@ add("bg_4.png", WIDTH, HEIGHT, furnished_wall(512), planks(484, 540))
 add("bg_5.png", WIDTH, 682, counter(132, 512, 682))
 add("table1.png", WIDTH, 830, planks(0, 830))
 add("table.png", WIDTH, 612, planks(72, 540))
-add("black_screen.png", WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, "#000000"))
+add("black_screen.png", 8, 8, rect(0, 0, 8, 8, "#000000"))  # The game stretches it.
