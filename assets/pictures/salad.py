@@ -1,16 +1,16 @@
 """The salad: its eggs, its five ingredients from plate to mixing bowl, and the served dish."""
 
-import math
 import random
 
 from . import add
 from .kit import board
 from .kit.card import CARD_HEIGHT, CARD_WIDTH, card
 from .kit.crockery import bowl_back, bowl_front, cast, chopping_board
+from .kit.mixing import wound
 from .kit.morsels import grains, sized
 from .kit.palette import BLUE, GREEN, INK, WHITE
 from .kit.pantry import EGG_OUTLINE, EGG_WHITE, egg, egg_half
-from .kit.svg import at, blurred, circle, ellipse, join, path, polar, ring, scatter
+from .kit.svg import at, blurred, circle, ellipse, join, path, ring, scatter
 from .kit.vegetables import avocado, avocado_slice, capsicum, capsicum_ring, capsicum_strip
 from .kit.vegetables import carrot, carrot_slice, onion, onion_ring
 
@@ -23,7 +23,6 @@ ONION = at(0, 0, onion_ring(), scale=0.6)
 # Each piece with where its heap lies in the mixing bowl, in degrees from straight up.
 HEAPS = ((EGG, 119), (CARROT, 195), (AVOCADO, 263), (CAPSICUM, 353), (ONION, 58))
 PIECES = [piece for piece, _ in HEAPS]
-GOLDEN_ANGLE = 137.5
 DRESSING = "#cfd873"
 SALT = (WHITE, WHITE, "#dfe9f2")
 PEPPER = ("#3b2a20", "#5f4634", "#2a1d16")
@@ -58,20 +57,13 @@ def _platefuls():
     }
 
 
-def _nearest_heap(angle):
-    return min(HEAPS, key=lambda heap: abs((heap[1] - angle + 180) % 360 - 180))[0]
-
-
 def _stirred(twist, strays):
     """The heaps wound into a spiral by `twist` degrees, with a share of the pieces astray."""
     chance = random.Random(twist)
-    count = 84
-    pieces = []
-    for i in range(count):
-        reach, angle = math.sqrt((i + 0.5) / count), i * GOLDEN_ANGLE
-        astray = chance.random() < strays
-        piece = PIECES[i % len(PIECES)] if astray else _nearest_heap(angle - twist * (1 - reach))
-        pieces.append(at(*polar(reach * 148, angle), piece, turn=angle + chance.uniform(-35, 35)))
+    places = wound([angle for _, angle in HEAPS], 84, 148, twist, strays, chance)
+    pieces = [
+        at(x, y, PIECES[heap], turn=angle + chance.uniform(-35, 35)) for heap, x, y, angle in places
+    ]
     chance.shuffle(pieces)
     return join(blurred(6, circle(0, 0, 160, DRESSING, opacity=0.3 + 0.6 * strays)), pieces)
 

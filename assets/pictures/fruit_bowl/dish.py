@@ -1,19 +1,18 @@
 """The plates, the big bowl from four heaps to well mixed, the served dish and its boards."""
 
-import math
 import random
 
 from .. import add
 from ..kit import board, fruit
 from ..kit.card import CARD_HEIGHT, CARD_WIDTH, card
 from ..kit.crockery import bowl_above, bowl_back, bowl_front, plate
+from ..kit.mixing import wound
 from ..kit.morsels import DARK_LEAF, grains, leaf, sprout
 from ..kit.palette import BLUE, PURPLE, WHITE
-from ..kit.svg import at, blurred, circle, ellipse, join, polar, scatter
+from ..kit.svg import at, blurred, circle, ellipse, join, scatter
 from . import pieces
 from .pieces import GROUPS, centred
 
-_GOLDEN_ANGLE = 137.5
 # Where each plate's heap lies in the big bowl, in degrees from straight up.
 _HEAP_ANGLES = (270, 180, 0, 90)
 _JUICE = {1: "#ffb48a", 2: "#e9b6d8", 3: "#ffb878"}
@@ -37,22 +36,13 @@ _NUTRITION = {
 }
 
 
-def _nearest_heap(angle):
-    return min(range(4), key=lambda heap: abs((_HEAP_ANGLES[heap] - angle + 180) % 360 - 180))
-
-
 def _strewn(group, twist=0, strays=0):
     """Every bite in the big bowl with its heap, wound by `twist` degrees and a share astray."""
     chance = random.Random(group)
-    count = 96
     bites = []
-    for i in range(count):
-        reach, angle = math.sqrt((i + 0.5) / count), i * _GOLDEN_ANGLE
-        astray = chance.random() < strays
-        heap = i % 4 if astray else _nearest_heap(angle - twist * (1 - reach))
+    for i, (heap, x, y, _) in enumerate(wound(_HEAP_ANGLES, 96, 166, twist, strays, chance)):
         kinds = GROUPS[group][heap]
-        bite = kinds[i // 4 % len(kinds)]
-        bites.append((heap, at(*polar(reach * 166, angle), bite, turn=chance.uniform(-50, 50))))
+        bites.append((heap, at(x, y, kinds[i // 4 % len(kinds)], turn=chance.uniform(-50, 50))))
     chance.shuffle(bites)
     return bites
 

@@ -169,3 +169,16 @@ def napkin(width, height, colour="#ff8a80", check=28):
         clipped(rect(*outline, INK, rx=26), group(stripes, fill_opacity=0.36)),
         rect(*outline, "none", 4, stroke=colour, rx=26),
     )
+
+
+def serving_plate(rx, ry):
+    """An oval plate with a spotted rim, seen from the front and above."""
+    spots = (polar(1, angle) for angle in range(0, 360, 15))
+    return join(
+        cast(ellipse(0, 12, rx - 8, ry, INK)),
+        ellipse(0, 9, rx - 6, ry, BLUE[1], 4),
+        ellipse(0, 0, rx, ry, radial(*BLUE), 4),
+        (circle(x * (rx - 17), y * (ry - 12), 4.5, WHITE, opacity=0.85) for x, y in spots),
+        ellipse(0, 0, rx - 34, ry - 24, radial(*CHINA), 3, stroke=BLUE[1]),
+        ellipse(0, 5, rx - 90, ry - 54, down("#edf3f9", WHITE), 3, stroke="#cbd9e6"),
+    )

@@ -3,11 +3,11 @@
 from .. import add
 from ..kit import board
 from ..kit.card import CARD_HEIGHT, CARD_WIDTH, card
-from ..kit.crockery import cast
+from ..kit.crockery import serving_plate
 from ..kit.greens import coriander
-from ..kit.palette import BLUE, CHINA, INK, ORANGE, WHITE
+from ..kit.palette import ORANGE
 from ..kit.pantry import bread_slice, milk, paneer
-from ..kit.svg import at, circle, down, ellipse, join, polar, radial, scatter
+from ..kit.svg import at, join, scatter
 from . import centred
 from .filling import FLECK, LEAF
 from .rolls import FRIED, roll
@@ -16,17 +16,7 @@ CANVAS = (660, 400)
 
 
 def _plate():
-    """Seen from the front and above."""
-    spots = (polar(1, angle) for angle in range(0, 360, 15))
-    return at(
-        0, 28,
-        cast(ellipse(0, 12, 304, 146, INK)),
-        ellipse(0, 9, 306, 146, BLUE[1], 4),
-        ellipse(0, 0, 312, 146, radial(*BLUE), 4),
-        (circle(x * 295, y * 134, 4.5, WHITE, opacity=0.85) for x, y in spots),
-        ellipse(0, 0, 278, 122, radial(*CHINA), 3, stroke=BLUE[1]),
-        ellipse(0, 5, 222, 92, down("#edf3f9", WHITE), 3, stroke="#cbd9e6"),
-    )
+    return at(0, 28, serving_plate(312, 146))
 
 
 def _served_rolls():

@@ -5,13 +5,11 @@ import random
 from .. import add
 from ..kit import board
 from ..kit.card import CARD_HEIGHT, CARD_WIDTH, card
-from ..kit.crockery import cast
+from ..kit.crockery import serving_plate
 from ..kit.greens import spring_onion
-from ..kit.palette import BLUE, CHINA, INK, SUN, WHITE
+from ..kit.palette import INK, SUN, WHITE
 from ..kit.pantry import CRUST, bread_slice
-from ..kit.svg import (
-    at, blurred, circle, clipped, down, ellipse, highlight, join, path, polar, radial, rect,
-)
+from ..kit.svg import at, blurred, clipped, down, join, path, radial, rect
 from ..kit.vegetables import capsicum, carrot
 from .filling import BITS, CHEESE_FOLD, CREAM_CHEESE, FILLING, dollop
 from .spreading import CRUMB, pores
@@ -72,16 +70,7 @@ def _sandwich():
 
 
 def _plate():
-    dots = (polar(1, angle) for angle in range(0, 360, 15))
-    return at(
-        0, 56,
-        cast(ellipse(0, 12, 288, 134, INK)),
-        ellipse(0, 10, 286, 134, BLUE[1], 4),
-        ellipse(0, 0, 294, 134, radial(*BLUE), 4),
-        (circle(x * 276, y * 122, 4.5, WHITE, opacity=0.85) for x, y in dots),
-        ellipse(0, 0, 258, 110, radial(*CHINA), 3, stroke=BLUE[1]),
-        highlight("M-214 40Q-190 72-130 88", 6, 0.9),
-    )
+    return at(0, 56, serving_plate(294, 134))
 
 
 def _declare_dish():
