@@ -11,6 +11,13 @@
 #include "menus/Screen.h"
 #include "shell/BuildSettings.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps some memory for good. Were it unloaded, that would look like a leak.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace mirabun {
 namespace {
 

@@ -21,22 +21,26 @@ def replies(commands, *arguments):
     return [json.loads(line) for line in lines]
 
 
+def pick(reply, *keys):
+    return tuple(reply[key] for key in keys)
+
+
 class Protocol(unittest.TestCase):
     def test_a_script_plays_a_step(self):
         start, _, ready, nodes, down = replies(
             ["wait 0", "open Salad_Level2", "wait 1.5", "nodes", "down 84 708 3"]
         )
-        self.assertEqual((start["scene"], start["input"]), ("Splash", False))
+        self.assertEqual(pick(start, "scene", "input"), ("Splash", False))
         self.assertIn("music", [event["kind"] for event in start["events"]])
-        self.assertEqual((ready["time"], ready["scene"], ready["input"]), (1.5, "Salad_Level2", True))
+        self.assertEqual(pick(ready, "time", "scene", "input"), (1.5, "Salad_Level2", True))
         [plate] = [node for node in nodes["nodes"] if node["tag"] == 10]
         self.assertEqual(plate["picture"], "S_screen1_plate.png")
-        self.assertEqual((plate["box"], plate["shown"]), ([16, 577, 216, 216], True))
+        self.assertEqual(pick(plate, "box", "shown"), ([16, 577, 216, 216], True))
         click = down["events"][0]
-        self.assertEqual((click["kind"], click["name"], click["loop"]), ("effect", "button.mp3", False))
+        self.assertEqual(pick(click, "kind", "name", "loop"), ("effect", "button.mp3", False))
 
     def test_what_is_not_understood_is_an_error_and_the_driver_goes_on(self):
-        wrong = ["jump", "", "wait", "wait -1", "down 1", "up 1 2 x", "open Pizza", "shot /no/where"]
+        wrong = ["jump", "", "wait", "wait -1", "down 1", "up 1 2 x", "open Pie", "shot /no/x"]
         *errors, last = replies([*wrong, "back"])
         self.assertEqual(["error" in reply for reply in errors], [True] * len(wrong))
         self.assertNotIn("error", last)

@@ -88,7 +88,8 @@ class DesktopHost(unittest.TestCase):
     def test_a_click_on_play_leads_to_the_chooser(self):
         with contextlib.ExitStack() as stack:
             desktop = Desktop(stack)
-            desktop.xdotool("windowmove", desktop.window, 0, 0, "windowsize", desktop.window, *WINDOW)
+            desktop.xdotool("windowmove", desktop.window, 0, 0)
+            desktop.xdotool("windowsize", desktop.window, *WINDOW)
             desktop.xdotool("windowfocus", desktop.window)
             # Nothing answers until the intro is over.
             desktop.repeat_until(
