@@ -9,6 +9,7 @@ namespace mirabun {
 namespace {
 
 constexpr std::array<Size, 3> kScreens{{{768, 1024}, {720, 1600}, {1280, 720}}};
+constexpr const char* kStars = "particle.mp3";
 constexpr int kMostStarts = 8;
 constexpr int kMostHints = 200;
 
@@ -46,7 +47,7 @@ std::map<std::string, int> tally(const Player& player) {
     for (const std::string& prompt : player.prompts()) {
         ++counts[prompt];
     }
-    for (const char* effect : {"particle.mp3", "knife_cut.mp3", "pour_milk.mp3", "add_powder.mp3",
+    for (const char* effect : {kStars, "knife_cut.mp3", "pour_milk.mp3", "add_powder.mp3",
                                "Water_drop.mp3", "fry_donut.mp3", "machine_stir.mp3"}) {
         counts[effect] = player.timesHeard(effect);
     }
@@ -86,9 +87,11 @@ TEST_P(AToddler, CannotBreak) {
     for (uint32_t seed = 1; seed <= seedCount(); ++seed) {
         SCOPED_TRACE(numbered("seed ", seed));
         Toddler toddler(optionsFor(seed));
+        // It may walk out of its first try, from some step on.
+        const int leaveAt = static_cast<int>(std::mt19937(seed)() % (orderly.at(kStars) + 1));
         bool finished = false;
         for (int starts = 0; !finished && starts < kMostStarts; ++starts) {
-            toddler.mayLeave = starts == 0;
+            toddler.mayLeave = [&] { return starts == 0 && toddler.timesHeard(kStars) >= leaveAt; };
             start(toddler, GetParam());
             if (mashUntil(toddler, [&] { return isServed(toddler); })) {
                 ASSERT_EQ(tally(toddler), orderly);

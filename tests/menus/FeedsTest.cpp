@@ -188,9 +188,12 @@ TEST_F(Feeds, PicturesThatArriveAfterTheTitleHasGoneChangeNothing) {
     launch();
     expectPlayable();
     player->startRecipe(Recipe::Salad);
+    const auto modes = [] { return std::pair(game.AlertIndex, game.AlertIndex_MoreGame); };
+    const auto modesBefore = modes();
     server.release("/21");
     server.release("/3");
     awaitResponses();
+    EXPECT_EQ(modes(), modesBefore);
     EXPECT_EQ(server.requests("/4"), 0);
     EXPECT_EQ(settings().getString("webPosterGameLink1"), "");
     EXPECT_FALSE(player->sees("S_screen1_pan")) << "the first step waits for the board";

@@ -52,7 +52,7 @@ bool Toddler::isForbidden(Vec2 point) const {
     const auto isOn = [&](const char* picture) {
         return sees(picture) && find(picture).box.contains(point);
     };
-    return isOn("BT_YES") || (!mayLeave && (isOn("BT_Home") || isOn("BT_No_now")));
+    return isOn("BT_YES") || ((isOn("BT_Home") || isOn("BT_No_now")) && !mayLeave());
 }
 
 void Toddler::press(Vec2 point, int finger) {

@@ -18,7 +18,7 @@ public:
     void calmDown(const Condition& stop);
 
     // Whether it may press the buttons that leave a recipe. It never quits the game.
-    bool mayLeave = true;
+    Condition mayLeave = [] { return true; };
 
 private:
     void frame() override;

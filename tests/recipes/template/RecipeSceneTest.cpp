@@ -103,6 +103,17 @@ TEST_F(Template, AClosingPopupLeavesInputAsTheStepWantsIt) {
     expectToolCanBeTriedAgain(player);
 }
 
+TEST_F(Template, AToolCaughtWhileItMovesStaysUnderTheFinger) {
+    start("Smoothie2");
+    reach("PR_screen2_spoon");
+    player.up(player.grab());
+    // The spoon is offered again while it still rises from its dip.
+    player.grab();
+    player.move({600, 300});
+    player.wait(0.5);
+    EXPECT_EQ(player.centreOf("PR_screen2_spoon"), (Vec2{600, 300}));
+}
+
 TEST_F(Template, NoTimerOpensInputOnceNextIsPressed) {
     game.isDebug = true;
     start("Salad_Level3");
