@@ -10,7 +10,6 @@ public:
     // Builds the layer. It runs once the layer is owned, so it may hand out weak pointers.
     virtual void init() = 0;
 
-    bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
 
     bool touchBegan(const Touch& touch) override {

@@ -230,8 +230,3 @@ def coconut():
     """A whole one behind the half by which it is known."""
     whole = at(13, -13, coconut_whole(), scale=0.78)
     return whole + at(-11, 18, coconut_half(), turn=-14, scale=0.78)
-
-
-def coconut_piece():
-    d = "M-45 6L-32-22Q0-4 32-22L45 6Q0 42-45 6Z"
-    return solid(d, (WHITE, "#f1ede2"), stroke("M45 6Q0 42-45 6", COCONUT[1], 15))

@@ -35,11 +35,6 @@ def cabbage():
     )
 
 
-def cabbage_shred():
-    d = "M-43 10C-28-26-8-8 4-6S30-22 43-2"
-    return stalk(d, PALE_LEAF[1], 13, "#4f8a30") + stroke(d, PALE_LEAF[0], 7)
-
-
 def spring_onion():
     d = "M-4-18L-12-52L-4-54L0-30L5-56L13-53L5-16C4 10 5 24 8 34C11 50-11 50-8 34C-5 24-4 10-4-18Z"
     shoot = path(d, down("#3c9e35", "#7fd04c", "#e9f8c8", WHITE), 2.5, stroke=LEAF_EDGE)

@@ -35,10 +35,6 @@ def carrot_slice():
     return disc("#ea6812", CARROT, rays, core, thickness=3, edge="#8f3f10")
 
 
-def carrot_cube():
-    return cube(CARROT, "#8f3f10")
-
-
 _AVOCADO = "M0-47C17-47 19-28 25-15C46 20 30 47 0 47C-30 47-46 20-25-15C-19-28-17-47 0-47Z"
 
 
