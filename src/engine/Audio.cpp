@@ -19,6 +19,13 @@ constexpr int kAnyChannel = -1;
 // Decoded effects kept for their next use.
 constexpr size_t kEffectsKept = 16;
 
+// The file is closed here, since the mixer leaves open one that it does not recognise.
+Mix_Chunk* decodeEffect(const std::string& name) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(
+        SDL_RWFromFile(engine().assetPath(name).c_str(), "rb"), SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr;
+}
+
 }  // namespace
 
 // The open sound card and what has been loaded for it.
@@ -83,7 +90,7 @@ private:
         if (effects_.size() >= kEffectsKept && idle != effects_.end()) {
             effects_.erase(idle);
         }
-        effects_.push_back({name, {Mix_LoadWAV(engine().assetPath(name).c_str()), Mix_FreeChunk}});
+        effects_.push_back({name, {decodeEffect(name), Mix_FreeChunk}});
         return effects_.back().chunk.get();
     }
 
