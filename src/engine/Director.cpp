@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include <ranges>
+#include <utility>
 
 #include "engine/Renderer.h"
 
@@ -36,6 +37,7 @@ void Director::setPaused(bool paused) {
         // A finger that rests on a button slides off it first, so that nothing is clicked.
         for (auto& [number, finger] : fingers_) {
             finger.point = finger.kept ? kOffScreen : finger.point;
+            finger.moved = false;
         }
         cancelTouches();
     }
@@ -43,6 +45,7 @@ void Director::setPaused(bool paused) {
 }
 
 void Director::step() {
+    deliverMoves();
     const bool fading = isChanging() && fadeSeconds_ > 0;
     if (!fading) {
         finishChange();
@@ -109,11 +112,26 @@ void Director::deliver(const Finger& finger, void (Node::*handler)(const Touch&)
 void Director::touchMoved(const Touch& touch) {
     if (const auto found = fingers_.find(touch.finger); found != fingers_.end()) {
         found->second.point = touch.point;
-        deliver(Finger(found->second), &Node::touchMoved, touch);
+        found->second.moved = true;
+    }
+}
+
+void Director::deliverMove(int number) {
+    const auto found = fingers_.find(number);
+    if (found != fingers_.end() && std::exchange(found->second.moved, false)) {
+        deliver(Finger(found->second), &Node::touchMoved, {number, found->second.point});
+    }
+}
+
+void Director::deliverMoves() {
+    // Over a copy, since a move may change the scene, which forgets the fingers.
+    for (const auto& [number, finger] : std::map(fingers_)) {
+        deliverMove(number);
     }
 }
 
 void Director::touchEnded(const Touch& touch) {
+    deliverMove(touch.finger);
     if (const auto lifted = fingers_.extract(touch.finger)) {
         deliver(lifted.mapped(), &Node::touchEnded, touch);
     }

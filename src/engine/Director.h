@@ -31,6 +31,8 @@ public:
     void keepUntilFrameEnds(std::shared_ptr<Node> node) { removed_.push_back(std::move(node)); }
 
     void touchBegan(const Touch& touch);
+    // However fast a device reports, a finger moves at most once in a frame: its latest move is
+    // delivered as the next frame begins, or before its touch ends.
     void touchMoved(const Touch& touch);
     void touchEnded(const Touch& touch);
     // Ends every touch as if its finger were lifted where it is.
@@ -40,6 +42,8 @@ public:
 private:
     struct Finger {
         Vec2 point;
+        // The move to that point has not been delivered yet.
+        bool moved = false;
         bool kept = false;
         std::weak_ptr<Node> keeper;
     };
@@ -47,6 +51,8 @@ private:
     // Offers something to the running scene's nodes from the top down, until one answers true.
     void offer(const std::function<bool(Node&)>& take);
     void deliver(const Finger& finger, void (Node::*handler)(const Touch&), const Touch& touch);
+    void deliverMove(int number);
+    void deliverMoves();
 
     Scene running_;
     Scene incoming_;

@@ -46,6 +46,15 @@ void Sprite::takeSizeOf(TexturePtr texture) {
     texture_ = std::move(texture);
 }
 
+Transform Sprite::fromTexture() const {
+    const Size pixels = texture_->size();
+    return Transform::place({}, 0, {size().width / pixels.width, size().height / pixels.height});
+}
+
+bool Sprite::covers(Vec2 worldPoint) const {
+    return texture_ && texture_->covers((toWorld() * fromTexture()).undo(worldPoint));
+}
+
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) const {
     paint(renderer, toWorld, Blend::Over);
 }
@@ -55,11 +64,10 @@ void Sprite::paint(Renderer& renderer, const Transform& toWorld, Blend blend) co
         return;
     }
     const Size pixels = texture_->size();
-    const Vec2 stretch{size().width / pixels.width, size().height / pixels.height};
     const Rect part = Rect::between({0, pixels.height * (1 - shownShare())}, pixels.corner());
     Color tint = tint_;
     tint.alpha *= static_cast<double>(opacity()) / kOpaque;
-    renderer.draw(*texture_, part, toWorld * Transform::place({}, 0, stretch), tint, blend);
+    renderer.draw(*texture_, part, toWorld * fromTexture(), tint, blend);
 }
 
 Sprite* addSprite(Node* parent, const std::string& picture, Vec2 position, int z) {

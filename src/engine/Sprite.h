@@ -21,6 +21,8 @@ public:
     const TexturePtr& texture() const { return texture_; }
     // The texture is stretched to the size that the sprite has.
     void setTexture(TexturePtr texture) { texture_ = std::move(texture); }
+    // Whether a point of the screen lies within the picture's outline, also while it is hidden.
+    bool covers(Vec2 worldPoint) const;
 
     void draw(Renderer& renderer, const Transform& toWorld) const override;
     // Draws the sprite's picture alone, whether it is visible or not.
@@ -33,6 +35,8 @@ protected:
 
 private:
     void takeSizeOf(TexturePtr texture);
+    // From the texture's pixels to the sprite's own space.
+    Transform fromTexture() const;
 
     std::string picture_;
     TexturePtr texture_;

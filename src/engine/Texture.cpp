@@ -17,17 +17,28 @@ struct Area {
     int top;
 };
 
-// The box around all that shows, with one clear pixel around it for smooth edges.
-Area visibleArea(const Image& image) {
-    Area area{image.width, image.height, 0, 0};
+std::vector<Texture::Row> outlineOf(const Image& image) {
+    std::vector<Texture::Row> outline(image.height);
     const auto shows = [](const Pixel& pixel) { return pixel.alpha != 0; };
     for (int y = 0; y < image.height; ++y) {
         const std::span row(&image.at(0, y), image.width);
         const auto first = std::ranges::find_if(row, shows);
         if (first != row.end()) {
             const auto pastLast = std::find_if(row.rbegin(), row.rend(), shows).base();
-            area = {std::min<int>(area.left, first - row.begin()), std::min(area.bottom, y),
-                    std::max<int>(area.right, pastLast - row.begin()), y + 1};
+            outline[y] = {static_cast<int>(first - row.begin()),
+                          static_cast<int>(pastLast - row.begin())};
+        }
+    }
+    return outline;
+}
+
+// The box around all that shows, with one clear pixel around it for smooth edges.
+Area visibleArea(const Image& image, const std::vector<Texture::Row>& outline) {
+    Area area{image.width, image.height, 0, 0};
+    for (int y = 0; y < image.height; ++y) {
+        if (const auto [left, right] = outline[y]; left < right) {
+            area = {std::min(area.left, left), std::min(area.bottom, y),
+                    std::max(area.right, right), y + 1};
         }
     }
     if (area.top == 0) {
@@ -39,8 +50,8 @@ Area visibleArea(const Image& image) {
 
 }  // namespace
 
-Texture::Texture(Image image) : size_(image.width, image.height) {
-    const Area area = visibleArea(image);
+Texture::Texture(Image image) : size_(image.width, image.height), outline_(outlineOf(image)) {
+    const Area area = visibleArea(image, outline_);
     content_ = Rect::between(Vec2(area.left, area.bottom), Vec2(area.right, area.top));
     const size_t width = area.right - area.left;
     const std::span kept(image.pixels.data(), width * (area.top - area.bottom));
@@ -63,6 +74,14 @@ Texture::~Texture() {
 
 TexturePtr Texture::from(std::optional<Image> image) {
     return image && !image->pixels.empty() ? std::make_shared<Texture>(std::move(*image)) : nullptr;
+}
+
+bool Texture::covers(Vec2 point) const {
+    if (point.y < 0 || point.y >= static_cast<double>(outline_.size())) {
+        return false;
+    }
+    const Row row = outline_[static_cast<size_t>(point.y)];
+    return point.x >= row.left && point.x < row.right;
 }
 
 void Texture::upload(const Pixel* pixels) {

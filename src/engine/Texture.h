@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Image.h"
@@ -28,12 +29,22 @@ public:
     // The part of the picture that is stored.
     const Rect& content() const { return content_; }
     bool isOpaque() const { return opaque_; }
+    // Whether a point of the picture lies within the outline of what shows: between the first and
+    // the last pixel of its row that are not transparent.
+    bool covers(Vec2 point) const;
+
+    // Those two pixels' outer edges; equal in a row of which nothing shows.
+    struct Row {
+        int left = 0;
+        int right = 0;
+    };
 
 private:
     void upload(const Pixel* pixels);
 
     unsigned id_ = 0;
     Size size_;
+    std::vector<Row> outline_;
     Rect content_;
     bool opaque_ = false;
 };

@@ -163,9 +163,11 @@ std::vector<NodeInfo> Driver::nodes() const {
     for (const PlacedNode& placed : drawingOrder(*director().scene(), Hidden::Include)) {
         if (const auto* sprite = dynamic_cast<const Sprite*>(placed.node)) {
             const auto* label = dynamic_cast<const Label*>(sprite);
+            const Rect content = sprite->texture() ? sprite->texture()->content() : Rect{};
             found.push_back({sprite->picture(), sprite->worldBox(), sprite->isShown(),
                              sprite->opacity(), sprite->tag(), sprite->rotation(),
-                             label ? label->text() : ""});
+                             label ? label->text() : "", placed.toWorld,
+                             placed.toWorld.bounds(content)});
         }
     }
     return found;

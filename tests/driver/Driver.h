@@ -54,6 +54,10 @@ struct NodeInfo {
     double rotation = 0;
     // Of a label.
     std::string text;
+    // From the picture's space to the screen.
+    Transform toWorld;
+    // The box without the picture's transparent margins.
+    Rect drawn;
 };
 
 // Plays the real game off screen on a virtual clock, and stands in for the activity. It starts as a

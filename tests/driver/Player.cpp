@@ -1,30 +1,66 @@
 #include "driver/Player.h"
 
 #include <cstdlib>
-#include <utility>
 
 #include "engine/Files.h"
 #include "menus/ScaledLayer.h"
-#include "recipes/template/Step.h"
 
 namespace mirabun {
 namespace {
 
 constexpr const char* kHand = "Indication_Hand.png";
 constexpr const char* kTappingHand = "Indication_Hand_Anim";
-// In design units: from the hand's centre to its fingertip, and how far beyond that the eye
-// follows.
-constexpr double kFingerLength = 66;
-constexpr double kGaze = 150;
+constexpr const char* kGrape = "FB_screen1_fruit_10_";
+// In design units: how far the finger moves in a frame, and the most that the hand bobs.
 constexpr double kStride = 24;
+constexpr double kBob = 50;
 // No scene takes as many.
 constexpr int kMostHints = 80;
-constexpr double kLongestHoldSeconds = 40;
+constexpr double kLongestRubSeconds = 10;
 // After a drop, when the pouring or cutting is in full swing.
 constexpr double kActionShotSeconds = 1.7;
 
 constexpr std::array kPromptStarts{"add ",       "add_Fruit", "apply ",  "cook ",      "cut a",
                                    "fry paneer", "mix ",      "roll it", "selection_", "smoothie_"};
+
+// The starts of the pictures' names: of what can be picked up, and of what a tool is brought to.
+// clang-format off
+const std::vector<std::string> kTools{
+    "S_screen1_plate", "sw1_plate.png", "FB2_bowl1.png", "smoothie_Plate", "soup_bowl1",
+    "salt_", "pepper_", "sw1_pepper", "cumin_powder", "hot_spices", "dried_herbs",
+    "S_screen1_water_jug", "olive_oil", "plorvy2_milk", "smoothie1_cocoa", "smoothie1_chocolate",
+    "smoothie1_vanilla", "smoothie1_coconut", "smoothie1_jug_back",
+    "PR_screen2_spoon.png", "spoon_small", "smoothie1_spoon.png", "Jq_spoon1.png",
+    "sw1_spon.png", "spatula", "knife", "sw2_knife.png", "PR_screen2_roller", "PR_screen3_zaro",
+    "soup_pan_lid", "S_screen1_egg", "S_screen2_egg", "sw2_plate1", "PR_screen2_bread.png",
+    "PR_screen2_bread_Roll", "FB_screen1_fruit"};
+const std::vector<std::string> kThings{
+    "S_screen1_pan.png", "S_screen3_bowl.png", "FB2_bowl.png", "FB_screen2_bowl_",
+    "Jq_screen4_ready_bowl1", "smoothie1_jug_back", "smoothie2_glass_back", "S_screen1_plate",
+    "S_screen2_chopping_board", "S_screen2_egg.png", "sw2_bread1", "PR_screen2_bread_",
+    "FB_screen1_fruit", "girl_1"};
+// clang-format on
+// In her picture.
+constexpr Vec2 kGirlsMouth{250, 380};
+
+std::vector<Vec2> circle(Vec2 middle, double radius) {
+    std::vector<Vec2> points;
+    for (double degrees = 0; degrees < 360; degrees += 20) {
+        points.push_back(middle +
+                         Vec2{std::sin(radians(degrees)), std::cos(radians(degrees))} * radius);
+    }
+    return points;
+}
+
+// From side to side and from the top down, well inside the box.
+std::vector<Vec2> zigzag(const Rect& box) {
+    std::vector<Vec2> points;
+    for (const Vec2 share :
+         {Vec2{0.15, 0.8}, {0.85, 0.8}, {0.15, 0.5}, {0.85, 0.5}, {0.15, 0.2}, {0.85, 0.2}}) {
+        points.push_back(box.low() + Vec2{box.width, box.height} * share);
+    }
+    return points;
+}
 
 }  // namespace
 
@@ -176,54 +212,28 @@ void Player::startRecipe(Recipe recipe, int flavour) {
     nextShotAt_ = time() + 2;
 }
 
-std::optional<Player::Pointing> Player::hand() const {
-    if (!sees(kHand)) {
-        return std::nullopt;
-    }
-    const NodeInfo shown = find(kHand);
-    const Vec2 direction{std::sin(radians(shown.rotation)), std::cos(radians(shown.rotation))};
-    const double length = kFingerLength * size_.height / kDesignSize.height;
-    return Pointing{shown.box.centre() + direction * length, direction, shown.rotation == 180};
+std::optional<Pointing> Player::hand() const {
+    return sees(kHand) ? std::optional(Pointing(find(kHand), kHand, unit())) : std::nullopt;
 }
 
-bool Player::isOnControl(Vec2 point) const {
-    return std::ranges::any_of(
-        std::array{"BT_", "nutrition_board_icon", "banner_ad"}, [&](auto start) {
-            return std::ranges::any_of(
-                seen(start), [&](const NodeInfo& node) { return node.box.contains(point); });
-        });
-}
-
-// Leaves the finger down if something answers it.
-bool Player::tryPress(Vec2 point) {
-    if (isOnControl(point)) {
-        return false;
+NodeInfo Player::toolShown() {
+    waitUntil([this] { return input() && hand(); }, "the hand");
+    if (const std::optional<NodeInfo> tool = hand()->nearest(seen(""), kTools)) {
+        return *tool;
     }
-    const auto before = static_cast<std::ptrdiff_t>(events().size());
-    down(point);
-    if (std::any_of(events().begin() + before, events().end(),
-                    [](auto& event) { return event.name == "button.mp3"; })) {
-        return true;
-    }
-    up(point);
-    return false;
+    throw std::runtime_error("the hand points at nothing in " + scene());
 }
 
 Vec2 Player::grab() {
-    waitUntil([this] { return input() && hand(); }, "the hand");
-    const Pointing pointing = *hand();
-    const Vec2 across{pointing.direction.y, -pointing.direction.x};
-    // A wide screen spreads the points of a scene further than it scales its props.
-    for (const double aside : {0, 30, -30, 60, -60}) {
-        for (double ahead = 0; ahead <= kGaze; ahead += kStride) {
-            finger_ = pointing.fingertip + pointing.direction * (ahead * unit()) +
-                      across * (aside * size_.width / kDesignSize.width);
-            if (tryPress(finger_)) {
-                return finger_;
-            }
-        }
+    const NodeInfo tool = toolShown();
+    // A wide screen spreads the hints further than it scales the tools.
+    finger_ = game.isLandscape() ? tool.drawn.centre() : hand()->pointOn(tool);
+    const int clicks = timesHeard("button.mp3");
+    down(finger_);
+    if (timesHeard("button.mp3") == clicks) {
+        throw std::runtime_error(tool.picture + " is not where the hand points in " + scene());
     }
-    throw std::runtime_error("the hand points at nothing in " + scene());
+    return finger_;
 }
 
 void Player::followHint() {
@@ -233,7 +243,7 @@ void Player::followHint() {
         tapOn(sees("BT_Camera.png") ? "BT_Camera.png" : "BT_Level_Next.png");
     } else if (sees(kTappingHand)) {
         snap();
-        tapWhereShown();
+        tap(Pointing(find(kTappingHand), "Indication_Hand_Anim_1.png", unit()).fingertip());
     } else if (hand()) {
         snap();
         useTool();
@@ -243,109 +253,69 @@ void Player::followHint() {
     nextShotAt_ = time() + kActionShotSeconds;
 }
 
-void Player::tapWhereShown() {
-    const Vec2 hand = centreOf(kTappingHand);
-    std::vector<NodeInfo> targets = nodes();
-    std::erase_if(targets, [](const NodeInfo& node) { return node.tag != Tag::Active; });
-    if (targets.empty()) {
-        return tap(hand);
-    }
-    const auto distance = [hand](const NodeInfo& node) {
-        return (node.box.centre() - hand).length();
-    };
-    tap(std::ranges::min(targets, {}, distance).box.centre());
-}
-
 void Player::useTool() {
+    const std::string tool = toolShown().picture;
     grab();
-    const std::optional<Pointing> goal = hand();
-    handWasShown_ = goal.has_value();
-    goal ? carry(*goal) : stir(finger_);
+    snap();
+    if (tool.starts_with("sw1_spon") || tool.starts_with("spatula")) {
+        rub(circle(finger_, 50 * unit()));
+    } else if (tool.starts_with("PR_screen2_roller")) {
+        const Vec2 middle = destination(*hand());
+        rub({middle + Vec2{0, 60 * unit()}, middle - Vec2{0, 60 * unit()}});
+    } else if (tool.starts_with("sw2_knife")) {
+        rub(zigzag(find("sw2_bread1").drawn));
+    } else if (hand()) {
+        // Without a hand, it is a spoon that dips.
+        carry();
+    }
     up(finger_);
 }
 
-void Player::carry(const Pointing& goal) {
-    const double gaze = kGaze * unit();
-    if (!moveWhileAsked(goal.fingertip) ||
-        !moveWhileAsked(goal.fingertip + goal.direction * gaze)) {
-        return;
+Vec2 Player::destination(const Pointing& pointing) const {
+    if (aim == Aim::Fingertip) {
+        return pointing.fingertip();
     }
-    if (goal.straightDown) {
-        // A hand that points straight down at nothing that takes the tool means "rub here".
-        sweep(goal.fingertip);
-    } else {
-        searchedIn_.insert(scene());
-        search(goal.fingertip);
+    const std::optional<NodeInfo> thing = pointing.nearest(seen(""), kThings);
+    if (!thing) {
+        return centreOf("table1.png");
     }
+    return thing->picture == "girl_1.png" ? thing->toWorld(kGirlsMouth) : thing->box.centre();
 }
 
-// A tool may work with its far end. The finger circles ever wider, without leaving the screen.
-void Player::search(Vec2 around) {
-    const Rect screen = Rect::between({}, size_.corner());
-    for (double radius = 0; radius < 2 * kGaze; radius += 2) {
-        const double turn = 2 * std::numbers::pi * radius / (2 * kStride);
-        const Vec2 offset = Vec2{std::sin(turn), std::cos(turn)} * (radius * unit());
-        if (!moveWhileAsked(screen.nearestTo(around + offset))) {
-            return;
+// The hand may move on while the tool is held, as it does when the skimmer has lifted a roll.
+void Player::carry() {
+    for (Pointing followed = *hand(); moveWhileAsked(destination(followed)); followed = *hand()) {
+        if (!hand() || (hand()->fingertip() - followed.fingertip()).length() < kBob * unit()) {
+            throw std::runtime_error("the tool is refused where the hand points in " + scene());
         }
     }
 }
 
-// False once the tool has been taken, or the hand has come back to ask for something else.
+// False once the tool has been taken.
 bool Player::moveWhileAsked(Vec2 to) {
-    while (input()) {
-        const bool handShown = sees(kHand);
-        if (!std::exchange(handWasShown_, handShown) && handShown) {
-            return false;
-        }
+    while (input() && finger_ != to) {
         const double left = (to - finger_).length();
-        if (left == 0) {
-            return true;
-        }
         finger_ = left <= kStride * unit() ? to : mix(finger_, to, kStride * unit() / left);
         move(finger_);
     }
-    return false;
+    return input();
 }
 
-void Player::sweep(Vec2 around) {
-    const Vec2 reach{330 * size_.width / kDesignSize.width,
-                     400 * size_.height / kDesignSize.height};
-    double side = 1;
-    for (const double limit = time() + kLongestHoldSeconds; time() < limit;) {
-        for (double y = around.y; y > around.y - reach.y; y -= 50 * unit(), side = -side) {
-            if (!moveWhileAsked({around.x + reach.x * side, y})) {
-                return;
-            }
-        }
-    }
-}
-
-void Player::stir(Vec2 around) {
-    const double radius = 50 * unit();
-    const Vec2 middle = around - Vec2{0, radius};
-    const double limit = time() + kLongestHoldSeconds;
-    for (double turn = 0; time() < limit; turn += 0.3) {
-        if (!moveWhileAsked(middle + Vec2{std::sin(turn), std::cos(turn)} * radius)) {
-            return;
+void Player::rub(const std::vector<Vec2>& round) {
+    const double limit = time() + kLongestRubSeconds;
+    for (size_t next = 0; moveWhileAsked(round[next % round.size()]); ++next) {
+        if (time() > limit) {
+            throw std::runtime_error("the rubbing never ends in " + scene());
         }
     }
 }
 
 void Player::doWithoutHint() {
-    const size_t heard = named("effect").size();
-    const auto answered = [&] { return named("effect").size() > heard; };
-    nibble();
-    // If there is nothing to eat, it tries one thing after another until one makes a sound.
-    for (std::vector<NodeInfo> things = nodes(); !things.empty(); things.pop_back()) {
-        if (answered() || !input() || hand() || sees(kTappingHand)) {
-            return;
-        }
-        const Vec2 point = things.back().box.centre();
-        if (Rect::between({}, size_.corner()).contains(point) && !isOnControl(point)) {
-            tap(point);
-        }
+    if (!sees(kGrape)) {
+        return nibble();
     }
+    wait(0.6);
+    tap(find(kGrape).drawn.centre());
 }
 
 // With no hand to follow, there is something to eat or drink in the middle of the table.

@@ -1,19 +1,24 @@
 #pragma once
 
-#include "driver/Driver.h"
+#include "driver/Pointing.h"
 #include "shell/GameState.h"
 
 namespace mirabun {
 
-// A child at the screen. It knows no recipe: it looks at the pointing hand, listens for the click
-// of a tool, and does as it is shown. Whatever it cannot do in good time is thrown as an error.
+// A child at the screen. It knows no recipe, only what tools and vessels look like. It does exactly
+// what the hand shows, once, and never feels about: being refused is thrown as an error.
 //
 // With a folder in MIRABUN_SHOTS, it saves screenshots of every step there.
 class Player : public Driver {
 public:
     using Condition = std::function<bool()>;
 
+    // Where it drags a tool: to the hand's fingertip, or to the middle of what that points at.
+    enum class Aim { Fingertip, Middle };
+
     explicit Player(const DriverOptions& options = {});
+
+    Aim aim = Aim::Fingertip;
 
     // Looking. A picture is seen if it is shown, not transparent and on the screen.
     std::vector<NodeInfo> seen(const std::string& pictureStart) const;
@@ -47,6 +52,8 @@ public:
     void choose(const std::string& picture);
     // From the recipe chooser; the flavour counts for the smoothie only.
     void startRecipe(Recipe recipe, int flavour = 1);
+    // The tool that the hand points at, once the screen waits for the player.
+    NodeInfo toolShown();
     // Puts a finger down on what the hand points at and leaves it there. Returns its place.
     Vec2 grab();
     // Waits for input, and does the one thing that the screen asks for.
@@ -55,10 +62,6 @@ public:
     // Until the scene is running.
     void playTo(const std::string& sceneClass);
 
-    // The scenes in which a tool was not taken where the hand pointed, and the player had to
-    // search.
-    const std::set<std::string>& searchedIn() const { return searchedIn_; }
-
     // Saves a screenshot if MIRABUN_SHOTS asks for them.
     void snap();
 
@@ -66,30 +69,18 @@ protected:
     void frame() override;
 
 private:
-    struct Pointing {
-        Vec2 fingertip;
-        Vec2 direction;
-        bool straightDown;
-    };
-
     std::optional<Pointing> hand() const;
-    bool isOnControl(Vec2 point) const;
-    bool tryPress(Vec2 point);
-    void tapWhereShown();
     void useTool();
-    void carry(const Pointing& goal);
+    Vec2 destination(const Pointing& pointing) const;
+    void carry();
     bool moveWhileAsked(Vec2 to);
-    void search(Vec2 around);
-    void sweep(Vec2 around);
-    void stir(Vec2 around);
+    void rub(const std::vector<Vec2>& round);
     void doWithoutHint();
     void nibble();
     double unit() const;
 
     Size size_;
     Vec2 finger_;
-    bool handWasShown_ = false;
-    std::set<std::string> searchedIn_;
     int nibbles_ = 0;
     std::string shotsFolder_;
     int shots_ = 0;

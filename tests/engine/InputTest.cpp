@@ -8,13 +8,18 @@ namespace {
 class Listener : public Layer {
 public:
     std::string heard;
+    // How far to the right each move went.
+    std::vector<double> moves;
 
     void init() override {}
     void onKeyReleased() override { heard += 'k'; }
 
 private:
     void onTouchesBegan(Vec2) override { heard += 'b'; }
-    void onTouchesMoved(Vec2) override { heard += 'm'; }
+    void onTouchesMoved(Vec2 point) override {
+        heard += 'm';
+        moves.push_back(point.x);
+    }
     void onTouchesEnded(Vec2) override { heard += 'e'; }
 };
 
@@ -55,6 +60,21 @@ TEST_F(Input, CancellingAndTheBackgroundEndTouches) {
     player.tap({5, 5});
     player.back();
     EXPECT_EQ(beneath->heard, "bbeebe");
+}
+
+TEST_F(Input, AFastMouseGivesOneMoveAFrameAndItsLastBeforeTheRelease) {
+    player.down({0, 0}, 0);
+    player.down({0, 0}, 1);
+    for (const double x : {1, 2, 3}) {
+        director().touchMoved({0, {x, 0}});
+        director().touchMoved({1, {10 * x, 0}});
+    }
+    player.wait(1);
+    director().touchMoved({0, {4, 0}});
+    director().touchMoved({0, {5, 0}});
+    player.up({5, 0});
+    EXPECT_EQ(beneath->heard, "bbmmme");
+    EXPECT_EQ(beneath->moves, (std::vector<double>{3, 30, 5}));
 }
 
 TEST_F(Input, DuringAFadeBothScenesRunAndNeitherGetsInput) {

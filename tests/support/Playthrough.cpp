@@ -18,10 +18,6 @@ Names playDish(Player& player, Recipe recipe, int flavour) {
     player.playTo("LastScreen");
     EXPECT_THAT(player.named("missing"), testing::IsEmpty());
     EXPECT_THAT(player.loops(), testing::IsEmpty());
-    if (!game.isLandscape()) {
-        // The skimmer works with its head, which lies far from the finger.
-        EXPECT_THAT(player.searchedIn(), testing::IsSubsetOf({"Paneer_Roll3"}));
-    }
     const Names prompts = player.prompts();
     return {prompts.begin() + spokenBefore, prompts.end()};
 }

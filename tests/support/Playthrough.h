@@ -21,8 +21,7 @@ std::string screenName(const testing::TestParamInfo<Size>& info);
         , Suite, testing::Values(Size{768, 1024}, Size{720, 1600}, Size{1280, 720}), screenName)
 
 // Plays a dish by touch from the recipe chooser to the final screen, and expects no asset to be
-// missing, no loop to be left sounding and, on an upright screen, the hand to point true. Returns
-// the prompts that were spoken.
+// missing and no loop to be left sounding. Returns the prompts that were spoken.
 Names playDish(Player& player, Recipe recipe, int flavour = 1);
 
 // Expects that the tool the hand points at, let go at once, goes back and is asked for again.

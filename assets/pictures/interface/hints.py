@@ -44,7 +44,9 @@ def sign(words, colours):
     )
 
 
-add("Indication_Hand.png", 140, 190, at(70, 4, hand(), scale=1.08))
+# It leans to the left about the picture's centre, so that at the usual 210 degrees it points straight
+# down. The game knows where the fingertip is (Grip.cpp).
+add("Indication_Hand.png", 200, 210, at(100, 105, at(0, -91, hand(), scale=1.08), turn=-30))
 add("Indication_Hand_Anim_1.png", 110, 140, at(55, 40, hand(), scale=0.6))
 add(
     "Indication_Hand_Anim_2.png",

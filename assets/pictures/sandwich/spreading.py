@@ -7,7 +7,7 @@ from ..kit.palette import BLUE, CHINA, GREEN, INK, STEEL, WHITE
 from ..kit.pantry import CRUST
 from ..kit.svg import (
     across, at, blurred, circle, down, ellipse, highlight, join, path, radial, rect,
-    scatter,
+    scatter, stroke,
 )
 from ..kitchen.tools import DIPPING_SPOON_SIZE, on_dipping_spoon
 from .filling import FILLING_FOLD, filling_dollop, mixed, ridge, smear
@@ -93,8 +93,10 @@ def _declare_knife():
     _centred("sw2_knife.png", KNIFE_SIZE, at(0, 0, _knife(), turn=KNIFE_TURN))
     cream = at(-14, BLADE_MIDDLE, smear(28, 52))
     _centred("sw2_knife1.png", KNIFE_SIZE, at(0, 0, cream, turn=KNIFE_TURN))
-    # Its box reaches further than it erases, so that bread which looks spread has been counted.
-    _centred("sw2_knife_Brush.png", (136, 136), blurred(2, circle(0, 0, 62, WHITE)))
+    # It erases along the knife, from the blade to the finger, so that a finger which stays on the
+    # slice spreads all of it. Its box reaches further, so that what looks spread has been counted.
+    along_knife = stroke("M-14 -18L36 52", WHITE, 128)
+    _centred("sw2_knife_Brush.png", (240, 272), blurred(2, along_knife))
 
 
 def _stand():

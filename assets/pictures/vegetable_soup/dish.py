@@ -69,5 +69,5 @@ def _declare_nutrition():
 _declare_bowl()
 _declare_spoon()
 _declare_nutrition()
-# It marks the girl's mouth, and is never shown.
-centred("detect_hotizontal.png", 64, 24, ellipse(0, 0, 28, 9, "none", 3), circle(0, 0, 4, INK))
+# Its outline is that of the girl's mouth, with room to spare. It is never shown.
+centred("detect_hotizontal.png", 140, 140, ellipse(0, 15, 66, 50, "none", 3), circle(0, 0, 4, INK))

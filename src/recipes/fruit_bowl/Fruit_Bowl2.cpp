@@ -19,7 +19,7 @@ constexpr std::array<FourFruits, kFruitGroups> kPlatefuls{{
 }};
 
 struct PlatePoints {
-    Vec2 target;
+    Vec2 marker;
     Vec2 pourPoint;
     Vec2 heldHint;
 };
@@ -94,18 +94,17 @@ void Fruit_Bowl2::addPlateStep(size_t index) {
         heap->run(sequence(delay(0.3), show(), delay(0.2), praise(heap)));
         plate->run(sequence(delay(1), moveTo(kReturnSeconds, onTable(1134, 694)), nextStep()));
     };
-    const Tool tool{.sprite = plate,
-                    .rest = onTable(634, 694),
-                    .target = onTable(kPlates[index].target),
-                    .hint = {onTable(626, 855)},
-                    .heldHint = Hint{onTable(kPlates[index].heldHint)},
-                    .onEnter = fillPlate};
+    const Tool tool{
+        .sprite = plate,
+        .rest = onTable(634, 694),
+        .hint = {onTable(626, 855)},
+        .goal = {{bowl}, onTable(kPlates[index].marker), Hint{onTable(kPlates[index].heldHint)}},
+        .onEnter = fillPlate};
     addStep<Drag>(tool, tipPlate).say(numbered("add_Fruit_", fruitId(index), ".mp3"));
 }
 
 void Fruit_Bowl2::addSeasoningSteps() {
-    const Shaker shaker(
-        *this, {.target = onTable(399, 541), .heldHint = onTable(373, 599), .vessel = bowl});
+    const Shaker shaker(*this, {{bowl}, onTable(399, 541), Hint{onTable(373, 599)}}, {});
     const Vec2 pourPoint = onTable(533, 581);
     shaker.addStep(kSalt, pourPoint, saltLayer).say("add salt.mp3");
     shaker.addStep(kPepperPot, pourPoint, pepperLayer).say("add pepper.mp3");
@@ -114,12 +113,11 @@ void Fruit_Bowl2::addSeasoningSteps() {
 void Fruit_Bowl2::addStirStep() {
     const Tool spoon{.sprite = addProp("sw1_spon.png", onTable(kSpoonParked), kSpoonZ),
                      .rest = onTable(405, 637),
-                     .target = onTable(400, 421),
                      .hint = {onTable(379, 703), 180},
+                     .goal = {{bowl}, onTable(400, 421)},
                      .restPicture = "sw1_spon.png"};
     addStep<Stir>(spoon, Stir::Params{.box = onTable({309, 427}, {559, 686}),
                                       .mixLayer = mixPicture,
-                                      .vessel = bowl,
                                       .strokePicture = "sw1_spon1.png",
                                       .endCount = 3 * kCountsPerStage,
                                       .park = onTable(kSpoonParked),

@@ -1,6 +1,7 @@
 #include "recipes/paneer_roll/Paneer_Roll1.h"
 
 #include "recipes/template/Shaker.h"
+#include "recipes/template/SideTool.h"
 #include "recipes/template/Stir.h"
 
 namespace mirabun {
@@ -9,9 +10,7 @@ namespace {
 constexpr Seasoning kHotSpices{.pictures = "hot_spices", .grain = "small_hot_spices.png"};
 constexpr const char* kClosedCarton = "plorvy2_milk.png";
 
-constexpr Vec2 kBowlTarget{381, 596};
-constexpr Vec2 kBowlHint{385, 648};
-constexpr Vec2 kPlateParked{1126, 660};
+constexpr Vec2 kOverBowl{381, 596};
 constexpr Vec2 kPlateOverBowl{386, 592};
 constexpr Vec2 kCartonParked{1394, 718};
 constexpr double kPourHoldSeconds = 3.2;
@@ -51,17 +50,12 @@ void Paneer_Roll1::addSteps() {
     addMilkStep();
     addCorianderStep();
     const Stir::Params stir{.mixLayer = bowlLayers[kPaneer],
-                            .vessel = bowl,
                             .onCount = [this](int count) { onStirCount(count); }};
-    Stir::addBowlStep(*this, onTable(kBowlTarget), stir).say("mix it well.mp3");
+    Stir::addBowlStep(*this, bowl, onTable(kOverBowl), stir).say("mix it well.mp3");
 }
 
-Tool Paneer_Roll1::plateTool() const {
-    return {.sprite = plate,
-            .rest = onTable(626, 660),
-            .target = onTable(kBowlTarget),
-            .hint = {onTable(617, 860)},
-            .heldHint = Hint{onTable(kBowlHint)}};
+Goal Paneer_Roll1::bowlGoal() const {
+    return {{bowl}, onTable(kOverBowl), Hint{onTable(385, 648)}};
 }
 
 void Paneer_Roll1::addPaneerStep() {
@@ -73,14 +67,11 @@ void Paneer_Roll1::addPaneerStep() {
         paneer->run(sequence(delay(0.5), fadeTo(0.3, kOpaque), praise(paneer)));
         plate->run(sequence(delay(1.1), moveTo(kReturnSeconds, onTable(kPlateParked)), nextStep()));
     };
-    addStep<Drag>(plateTool(), tipIn).say("add grated paneer in bowl.mp3");
+    addStep<Drag>(sideTool(*this, plate, bowlGoal()), tipIn).say("add grated paneer in bowl.mp3");
 }
 
 void Paneer_Roll1::addSeasoningSteps() {
-    const Shaker shaker(*this, {.target = onTable(kBowlTarget),
-                                .heldHint = onTable(kBowlHint),
-                                .vessel = bowl,
-                                .timing = Shaker::kBrisk});
+    const Shaker shaker(*this, bowlGoal(), Shaker::kBrisk);
     shaker.addStep(kSalt, onTable(452, 558), bowlLayers[kSalted]).say("add salt.mp3");
     shaker.addStep(kPepper, onTable(524, 486), bowlLayers[kPeppered]).say("add pepper.mp3");
     shaker.addStep(kHotSpices, onTable(548, 554), bowlLayers[kSpiced]).say("add hot spices.mp3");
@@ -90,16 +81,14 @@ void Paneer_Roll1::addMilkStep() {
     // The carton closes again only if it is let go; once it has poured, it leaves open.
     const Tool tool{.sprite = milkCarton,
                     .rest = onTable(626, 718),
-                    .target = onTable(kBowlTarget),
                     .hint = {onTable(617, 880)},
-                    .heldHint = Hint{onTable(kBowlHint)},
+                    .goal = bowlGoal(),
                     .heldPicture = "plorvy2_milk1.png",
                     .picksAgain = true,
                     .onReturn = [this] { milkCarton->setPicture(kClosedCarton); }};
     const Pour::Params pour{.at = onTable(484, 626),
                             .angle = -90,
                             .holdSeconds = kPourHoldSeconds,
-                            .vessel = bowl,
                             .park = onTable(kCartonParked),
                             .stream = addStream(milkCarton, "milk (2).plist", {-20, 199}, 90),
                             .fills = bowlLayers[kMilk]};
@@ -109,7 +98,7 @@ void Paneer_Roll1::addMilkStep() {
 void Paneer_Roll1::addCorianderStep() {
     Particles* corianderParticle = addStream(plate, "onion.plist", {101, 53});
     corianderParticle->setPicture("PR_screen1_coriander_pieces.png");
-    Tool tool = plateTool();
+    Tool tool = sideTool(*this, plate, bowlGoal());
     tool.onEnter = [this] {
         plateFood->setPicture("PR_screen1_plate_coriander.png");
         plateFood->setPosition(plate->centre());
@@ -118,7 +107,6 @@ void Paneer_Roll1::addCorianderStep() {
     const Pour::Params pour{.at = onTable(kPlateOverBowl),
                             .holdSeconds = kPourHoldSeconds,
                             .backSeconds = 1,
-                            .vessel = bowl,
                             .park = onTable(kPlateParked),
                             .stream = corianderParticle,
                             .sound = Sound::PowderLoop,

@@ -20,7 +20,7 @@ private:
     void addMilkStep();
     void addCorianderStep();
     void onStirCount(int count);
-    Tool plateTool() const;
+    Goal bowlGoal() const;
 
     Sprite* bowl = nullptr;
     std::array<Sprite*, kLayerCount> bowlLayers{};

@@ -19,7 +19,7 @@ enum SlicePart { kRightCrust, kLeftCrust, kMiddle, kTopCrust, kBottomCrust };
 
 struct Cut {
     SlicePart crust;
-    Vec2 target;
+    Vec2 marker;
     Vec2 heldHint;
     Vec2 from;
     Vec2 to;
@@ -104,9 +104,9 @@ void Paneer_Roll2::addBread() {
     boardSlice = addProp(kSlice, onTable(kSlicePlateParked));
     boardSlice->setScale(0.7 * scaleMin);
     for (int part = kRightCrust; part <= kBottomCrust; ++part) {
-        sliceParts[part] =
-            addProp(breadPicture(part + 1), onTable(376, part == kTopCrust ? 379 : 380));
-        sliceParts[part]->setVisible(false);
+        sliceParts.push_back(
+            addProp(breadPicture(part + 1), onTable(376, part == kTopCrust ? 379 : 380)));
+        sliceParts.back()->setVisible(false);
     }
     dough = sliceParts[kMiddle];
     fillingLayer = addProp("PR_screen2_breadRoll.png", onTable(kFlatDough));
@@ -130,9 +130,8 @@ void Paneer_Roll2::addSteps() {
 void Paneer_Roll2::addSliceStep() {
     const Tool tool{.sprite = boardSlice,
                     .rest = onTable(133, 680),
-                    .target = onTable(374, 160),
                     .hint = {onTable(122, 853)},
-                    .heldHint = Hint{onTable(400, 570)}};
+                    .goal = {sliceParts, onTable(374, 160), Hint{onTable(400, 570)}}};
     const auto layDown = [this] {
         boardSlice->setVisible(false);
         for (Sprite* part : sliceParts) {
@@ -150,9 +149,9 @@ Step& Paneer_Roll2::addCutStep(size_t index) {
     const Cut& cut = kCuts[index];
     const Tool tool{.sprite = knife,
                     .rest = onTable(697, 240),
-                    .target = onTable(cut.target),
                     .hint = {onTable(688, 530)},
-                    .heldHint = Hint{onTable(cut.heldHint)},
+                    .goal = {sliceParts, onTableBy(kFlatDough, cut.marker),
+                             Hint{onTableBy(kFlatDough, cut.heldHint)}},
                     .entry = index == 0 ? Entry::SlidesIn : Entry::InPlace,
                     .restPicture = "knife.png",
                     .picksAgain = true};
@@ -176,12 +175,13 @@ void Paneer_Roll2::dropCrust(size_t index) {
 }
 
 void Paneer_Roll2::addRollerStep() {
-    const Tool tool{.sprite = roller,
-                    .rest = onTable(377, 724),
-                    .target = onTable(354, 372),
-                    .hint = {onTable(363, 847)},
-                    .heldHint = Hint{onTable(158, 357), 180, HandMotion::Stroke},
-                    .picksAgain = true};
+    const Tool tool{
+        .sprite = roller,
+        .rest = onTable(377, 724),
+        .hint = {onTable(363, 847)},
+        .goal = {.marker = onTable(354, 372),
+                 .hint = Hint{onTableBy(kFlatDough, {158, 357}), 180, HandMotion::Stroke}},
+        .picksAgain = true};
     addStep<Roller>(tool, [this, rest = tool.rest] {
         dough->setPicture(breadPicture(6));
         dough->setPosition(onTable(kFlatDough));
@@ -193,9 +193,8 @@ void Paneer_Roll2::addRollerStep() {
 void Paneer_Roll2::addFillingStep() {
     const Tool tool{.sprite = spoon,
                     .rest = onTable(213, 780),
-                    .target = onTable(375, 210),
                     .hint = {onTable(172, 858), 180},
-                    .heldHint = Hint{onTable(366, 357)},
+                    .goal = {{dough}, onTable(375, 210), Hint{onTable(366, 357)}},
                     .picksAgain = true,
                     .onEnter = slideIn(fillingBowl, onTable(140, 675))};
     const auto takeSpoonful = [this] {
@@ -237,9 +236,8 @@ void Paneer_Roll2::addLastTurnStep() {
 void Paneer_Roll2::addServeStep() {
     const Tool tool{.sprite = finishedRoll,
                     .rest = onTable(kRollRest),
-                    .target = onTable(625, 723),
                     .hint = {onTable(384, 543)},
-                    .heldHint = Hint{onTable(620, 850)},
+                    .goal = {{servingPlate}, onTable(625, 723), Hint{onTable(620, 850)}},
                     .entry = Entry::InPlace,
                     .entryDelay = kEntrySeconds,
                     .picksAgain = true,

@@ -40,7 +40,7 @@ private:
     Rolls plateSlices{};
     Rolls plateRolls{};
     Sprite* boardSlice = nullptr;
-    std::array<Sprite*, 5> sliceParts{};
+    Thing sliceParts;
     // The middle one of the parts, which the cuts leave.
     Sprite* dough = nullptr;
     Sprite* fillingLayer = nullptr;

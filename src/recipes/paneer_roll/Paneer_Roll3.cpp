@@ -14,9 +14,8 @@ constexpr int kToolZ = 7;
 
 constexpr std::array<Vec2, kRolls> kPlacesInPan{{{207, 235}, {207, 171}, {207, 100}}};
 constexpr double kInPanScale = 0.5;
-// The same places in the space of the plate while it is over the pan, and on the table.
+// The same places in the space of the plate while it is over the pan.
 constexpr std::array<Vec2, kRolls> kRollSlide{{{105, -78}, {108, -144}, {107, -213}}};
-constexpr std::array<Vec2, kRolls> kRollBoxes{{{274, 529}, {274, 478}, {274, 402}}};
 
 constexpr Vec2 kPlateHint{621, 868};
 constexpr Vec2 kSkimmerRest{631, 434};
@@ -36,9 +35,8 @@ void Paneer_Roll3::addSprites() {
     panOil = addSprite(pan, "PR_screen3_pan_oil.png", Stove::kPanMiddle);
     panOil->setOpacity(0);
     panRolls = addRolls(pan, kRawRoll, kPlacesInPan, kInPanScale);
-    for (size_t i = 0; i < kRolls; ++i) {
-        panRolls[i]->setVisible(false);
-        rollBoxes[i] = addMarker("detectDiff.png", onTable(kRollBoxes[i]));
+    for (Sprite* roll : panRolls) {
+        roll->setVisible(false);
     }
 
     plate = addProp("S_screen1_plate.png", onTable(kRollPlateParked), kToolZ);
@@ -70,9 +68,8 @@ void Paneer_Roll3::addSteps() {
 void Paneer_Roll3::addFryStep() {
     const Tool tool{.sprite = plate,
                     .rest = onTable(kRollPlateRest),
-                    .target = onTable(Stove::kPourTarget),
                     .hint = {onTable(kPlateHint)},
-                    .heldHint = Hint{onTable(Stove::kPourHint)}};
+                    .goal = stove->overPan()};
     const auto tipIn = [this] {
         plate->setPosition(onTable(277, 721));
         for (size_t i = 0; i < kRolls; ++i) {
@@ -122,19 +119,18 @@ void Paneer_Roll3::stopFrying() {
 void Paneer_Roll3::addSkimStep(size_t index) {
     Tool tool{.sprite = skimmer,
               .rest = onTable(kSkimmerRest),
-              .target = onTable(620, 692),
               .hint = {onTable(kSkimmerRest) + Vec2{50, 160}},
-              .heldHint = Hint{onTable(Stove::kPourHint)},
+              .goal = stove->overPan(),
               .entry = Entry::InPlace};
     if (index == 0) {
         tool.entry = Entry::SlidesIn;
-        tool.onEnter = [this] { plate->run(moveTo(kEntrySeconds, onTable(kRollPlateRest))); };
+        tool.onEnter = slideIn(plate, onTable(kRollPlateRest));
     }
-    const Skimmer::Params params{.head = skimmerProxy,
-                                 .load = skimmerRoll,
-                                 .panRolls = panRolls,
-                                 .rollBoxes = rollBoxes,
-                                 .loadedHint = {onTable(kPlateHint)}};
+    const Skimmer::Params params{
+        .head = skimmerProxy,
+        .load = skimmerRoll,
+        .panRolls = panRolls,
+        .loadedGoal = {{plate}, onTable(620, 692), Hint{onTable(kPlateHint)}}};
     addStep<Skimmer>(tool, params, [this, index] { serve(index); });
 }
 

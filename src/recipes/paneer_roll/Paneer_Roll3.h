@@ -28,7 +28,6 @@ private:
     Node* fryParticle = nullptr;
     Sprite* plate = nullptr;
     Rolls plateRolls{};
-    Rolls rollBoxes{};
     Sprite* skimmer = nullptr;
     Sprite* skimmerRoll = nullptr;
     Sprite* skimmerProxy = nullptr;

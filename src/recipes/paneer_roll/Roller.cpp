@@ -10,7 +10,7 @@ constexpr double kSoundSeconds = 3.16;
 
 void Roller::touchMoved(Vec2 point) {
     tool.sprite->setPosition(point);
-    if (!isOnTarget()) {
+    if (!meetsMarker()) {
         return;
     }
     if (scene.background->takeTurn(kSoundSeconds)) {

@@ -4,7 +4,7 @@
 
 namespace mirabun {
 
-// The player rolls the bread flat. Every move over the target is a stroke, and the count survives
+// The player rolls the bread flat. Every move over the marker is a stroke, and the count survives
 // letting go.
 class Roller : public Drag {
 public:

@@ -5,36 +5,39 @@ namespace {
 
 // From the middle of the skimmer, in its picture's units, so that it holds on any screen.
 constexpr Vec2 kHeadOffset{-100, -100};
-// The tag of a roll's box once the roll is gone.
-constexpr int kLifted = 10;
 
 }  // namespace
 
 void Skimmer::touchMoved(Vec2 point) {
     tool.sprite->setPosition(point);
     params_.head->setPosition(point + kHeadOffset * scene.scaleMin);
-    if (!params_.load->isVisible()) {
-        tryToLift();
-    } else if (params_.head->meets(*scene.dropZone)) {
+    const bool loaded = params_.load->isVisible();
+    const bool headMeetsMarker = loaded && params_.head->meets(*scene.dropZone);
+    if (!scene.grip().hasArrived(headMeetsMarker, tool.goal.thing, kHeadOffset)) {
+        return;
+    }
+    if (loaded) {
         params_.load->setVisible(false);
         scene.useTool(*tool.sprite);
         drop();
+    } else {
+        liftNearestRoll();
     }
 }
 
-void Skimmer::tryToLift() {
-    for (size_t i = 0; i < kRolls; ++i) {
-        Sprite& box = *params_.rollBoxes[i];
-        if (box.tag() != kLifted && params_.head->meets(box)) {
-            box.setTag(kLifted);
-            params_.panRolls[i]->setVisible(false);
-            params_.load->setVisible(true);
-            DelaySound(Sound::Whoosh);
-            tool.heldHint = params_.loadedHint;
-            scene.ArrowMove(params_.loadedHint);
-            return;
-        }
-    }
+void Skimmer::liftNearestRoll() {
+    // From the head or from the finger, whichever is nearer. A roll that is gone comes last.
+    const auto distance = [this](const Sprite* roll) {
+        const Vec2 place = roll->worldBox().centre();
+        return std::pair(!roll->isVisible(), std::min((params_.head->position() - place).length(),
+                                                      (tool.sprite->position() - place).length()));
+    };
+    std::ranges::min(params_.panRolls, {}, distance)->setVisible(false);
+    params_.load->setVisible(true);
+    DelaySound(Sound::Whoosh);
+    tool.goal = params_.loadedGoal;
+    scene.dropZone->setPosition(tool.goal.marker);
+    scene.ArrowMove(*tool.goal.hint);
 }
 
 }  // namespace mirabun

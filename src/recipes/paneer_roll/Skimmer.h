@@ -5,8 +5,8 @@
 
 namespace mirabun {
 
-// The player lifts any one roll out of the pan with the skimmer's head, and carries it to the
-// target. Let go on the way, the skimmer keeps its roll.
+// The player brings the skimmer to the pan, its first goal, where it lifts the nearest roll, and
+// carries that to the plate. Let go on the way, the skimmer keeps its roll.
 class Skimmer : public Drag {
 public:
     struct Params {
@@ -15,10 +15,8 @@ public:
         // The roll on the skimmer, hidden while it is empty.
         Node* load = nullptr;
         Rolls panRolls{};
-        // What the head must meet to lift each of them.
-        Rolls rollBoxes{};
-        // Takes the place of the tool's held hint once a roll is lifted.
-        Hint loadedHint;
+        // Takes the place of the tool's goal once a roll is lifted.
+        Goal loadedGoal;
     };
 
     Skimmer(RecipeScene& scene, Tool tool, const Params& params, Callback onDrop)
@@ -27,7 +25,7 @@ public:
     void touchMoved(Vec2 point) override;
 
 private:
-    void tryToLift();
+    void liftNearestRoll();
 
     Params params_;
 };

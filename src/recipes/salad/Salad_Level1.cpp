@@ -44,16 +44,14 @@ void Salad_Level1::addSteps() {
 void Salad_Level1::addWaterStep() {
     const Tool tool{.sprite = jug,
                     .rest = onTable(618, 758),
-                    .target = onTable(Stove::kPourTarget),
                     .hint = {onTable(593, 912)},
-                    .heldHint = Hint{onTable(Stove::kPourHint)}};
+                    .goal = stove->overPan()};
     const Pour::Params pour{.at = onTable(405, 691),
                             .moveSeconds = 0,
                             .angle = -80,
                             .pouringPicture = "S_screen1_water_jug1.png",
                             .holdSeconds = 2.7,
                             .backSeconds = 1,
-                            .vessel = stove->pan(),
                             .park = onTable(1118, 758),
                             .endDelay = 0.5,
                             .stream = addStream(jug, "waterjug.plist", {15, 204}, 80),
@@ -67,9 +65,8 @@ void Salad_Level1::addWaterStep() {
 Step& Salad_Level1::addEggStep(Entry entry, Sprite* eggInPan, const Action& afterwards) {
     const Tool holder{.sprite = plate,
                       .rest = onTable(624, 648),
-                      .target = onTable(284, 473),
                       .hint = {onTable(634, 815)},
-                      .heldHint = Hint{onTable(265, 661)},
+                      .goal = {{stove->pan()}, onTable(284, 473), Hint{onTable(265, 661)}},
                       .entry = entry};
     return addStep<PieceDrag>(holder, eggs, [this, eggInPan, afterwards](Sprite* egg) {
         egg->setVisible(false);

@@ -25,7 +25,7 @@ Salad_Level2::Salad_Level2()
                    .next = ScreenManager::onSalad_Level3}) {}
 
 void Salad_Level2::addSprites() {
-    addProp("S_screen2_chopping_board.png", onTable(384, 370));
+    choppingBoard = addProp("S_screen2_chopping_board.png", onTable(384, 370));
     eggPlate = addProp("S_screen1_plate.png", onTable(kEggPlateParked));
     servingPlate = addProp("S_screen1_plate.png", onTable(1444, 685));
     eggs = {{addProp("S_screen2_egg.png", onTable(-250, 708), 1), onTable(84, 708)},
@@ -39,9 +39,8 @@ void Salad_Level2::addSprites() {
 void Salad_Level2::addTakeStep() {
     const Tool holder{.sprite = eggPlate,
                       .rest = onTable(124, 685),
-                      .target = onTable(368, 375),
                       .hint = {onTable(109, 854)},
-                      .heldHint = Hint{onTable(kBoardHint)},
+                      .goal = {{choppingBoard}, onTable(368, 375), Hint{onTable(kBoardHint)}},
                       .entry = entry()};
     addStep<PieceDrag>(holder, eggs, [this](Sprite* egg) {
         egg->setPosition(onTable(kBoardPoint));
@@ -55,9 +54,8 @@ void Salad_Level2::addTakeStep() {
 void Salad_Level2::addCutStep(Sprite* egg) {
     const Tool tool{.sprite = knife,
                     .rest = onTable(569, 265),
-                    .target = onScreen(367, 507),
                     .hint = {onTable(561, 532)},
-                    .heldHint = Hint{onTable(kBoardHint)},
+                    .goal = {{egg}, onScreen(367, 507), Hint{onTable(kBoardHint)}},
                     .entry = entry(),
                     .onEnter = [this] { knife->setZ(kCuttingZ); }};
     const auto halve = [this, egg] {
@@ -74,9 +72,8 @@ void Salad_Level2::addCutStep(Sprite* egg) {
 void Salad_Level2::addServeStep(Sprite* egg) {
     Tool tool{.sprite = egg,
               .rest = onTable(kBoardPoint),
-              .target = onTable(637, 766),
               .hint = {onTable(kBoardHint)},
-              .heldHint = Hint{onTable(642, 855)},
+              .goal = {{servingPlate}, onTable(637, 766), Hint{onTable(642, 855)}},
               .entry = Entry::InPlace};
     if (entry() == Entry::SlidesIn) {
         constexpr double kPause = 1.1;

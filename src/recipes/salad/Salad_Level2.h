@@ -21,6 +21,7 @@ private:
     // The plates and the knife slide in for the first egg, and stay for the second.
     Entry entry() const { return eggsPlated == 0 ? Entry::SlidesIn : Entry::InPlace; }
 
+    Sprite* choppingBoard = nullptr;
     Sprite* eggPlate = nullptr;
     Sprite* servingPlate = nullptr;
     Sprite* knife = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/Files.h"
 #include "recipes/template/Shaker.h"
+#include "recipes/template/SideTool.h"
 #include "recipes/template/Stir.h"
 #include "shell/AdmobHelper.h"
 
@@ -15,8 +16,8 @@ struct Ingredient {
     // In the plate's space: where it lies, and where it slides to.
     Vec2 onPlate;
     Vec2 offPlate;
-    // On the table: the plate's target, the hand meanwhile, and where the plate is tipped.
-    Vec2 target;
+    // On the table: the plate's marker, the hand meanwhile, and where the plate is tipped.
+    Vec2 marker;
     Vec2 heldHint;
     Vec2 tipPoint;
 };
@@ -35,8 +36,6 @@ constexpr Ingredient kIngredients[] = {
      {301, 274}, {108, 120}, {94, -85},   {453, 427}, {469, 543}, {470, 606}},
 };
 // clang-format on
-
-constexpr Vec2 kPlateParked{1126, 660};
 constexpr Vec2 kOverBowl{380, 595};
 constexpr int kCountsPerPicture = 15;
 
@@ -63,31 +62,25 @@ void Salad_Level3::addSteps() {
         addPlateStep(i);
     }
 
-    const Shaker shaker(*this, {.target = onTable(kOverBowl),
-                                .heldHint = onTable(373, 599),
-                                .vessel = mixingBowl,
-                                .timing = {.turnBackSeconds = 0.3}});
+    const Shaker shaker(*this, {{mixingBowl}, onTable(kOverBowl), Hint{onTable(373, 599)}},
+                        {.turnBackSeconds = 0.3});
     const Vec2 pourPoint = onTable(533, 581);
     shaker.addStep(kSalt, pourPoint, addClearLayer(mixLayer, "S_screen3_bowl_salt.png"));
     shaker.addStep(kPepper, pourPoint, addClearLayer(mixLayer, "S_screen3_bowl_pepper.png"));
 
-    Stir::addBowlStep(
-        *this, onTable(kOverBowl),
-        {.mixLayer = mixLayer, .vessel = mixingBowl, .endDelay = 0, .onCount = [this](int count) {
-             onStirCount(count);
-         }});
+    const Stir::Params stirring{
+        .mixLayer = mixLayer, .endDelay = 0, .onCount = [this](int count) { onStirCount(count); }};
+    Stir::addBowlStep(*this, mixingBowl, onTable(kOverBowl), stirring);
 }
 
 void Salad_Level3::addPlateStep(size_t index) {
     const Ingredient& ingredient = kIngredients[index];
     Sprite* platePiece = addSprite(plate, ingredient.picture, ingredient.onPlate);
     platePiece->setVisible(false);
-    const Tool tool{.sprite = plate,
-                    .rest = onTable(626, 660),
-                    .target = onTable(ingredient.target),
-                    .hint = {onTable(617, 860)},
-                    .heldHint = Hint{onTable(ingredient.heldHint)},
-                    .onEnter = [platePiece] { platePiece->setVisible(true); }};
+    Tool tool =
+        sideTool(*this, plate,
+                 {{mixingBowl}, onTable(ingredient.marker), Hint{onTable(ingredient.heldHint)}});
+    tool.onEnter = [platePiece] { platePiece->setVisible(true); };
     addStep<Drag>(tool, [this, &ingredient, platePiece, bowlPiece = bowlPieces[index]] {
         plate->setPosition(onTable(ingredient.tipPoint));
         platePiece->run(sequence(moveTo(0.5, ingredient.offPlate), hide()));

@@ -2,18 +2,15 @@
 
 #include "recipes/template/DippingSpoon.h"
 #include "recipes/template/Shaker.h"
+#include "recipes/template/SideTool.h"
 #include "recipes/template/Stir.h"
 
 namespace mirabun {
 namespace {
 
 constexpr Seasoning kCumin{.pictures = "cumin_powder", .grain = "small_cumin.png"};
-
-constexpr Vec2 kPlateParked{1126, 660};
-constexpr Vec2 kPlateRest{626, 660};
 constexpr Vec2 kSpoonParked{1196, 741};
 constexpr Vec2 kOverBowl{381, 592};
-constexpr Vec2 kBowlHint{380, 624};
 constexpr int kToolZ = 4;
 
 constexpr int kCountToMix = 15;
@@ -65,18 +62,20 @@ void Sandwich_Level1::addSteps() {
     }
     addSeasoningSteps();
     const Stir::Params stirring{.mixLayer = cheeseLayer,
-                                .vessel = mixingBowl,
                                 .endCount = kCountToFinish,
                                 .onCount = [this](int count) { onStirCount(count); }};
-    Stir::addBowlStep(*this, onTable(kOverBowl), stirring).say("mix it well.mp3");
+    Stir::addBowlStep(*this, mixingBowl, onTable(kOverBowl), stirring).say("mix it well.mp3");
+}
+
+Goal Sandwich_Level1::bowlGoal(Vec2 marker) const {
+    return {{mixingBowl}, onTable(marker), Hint{onTable(380, 624)}};
 }
 
 void Sandwich_Level1::addCheeseSteps() {
     Tool spoon{.sprite = dipSpoon,
                .rest = onTable(696, 741),
-               .target = onTable(358, 342),
                .hint = {onTable(656, 810), 180},
-               .heldHint = Hint{onTable(kBowlHint)},
+               .goal = bowlGoal({358, 342}),
                .picksAgain = true,
                .onEnter = slideIn(plate, onTable(kPlateRest))};
     addSpoonful(spoon, 0.6, 0.6, nextStep()).say("add cream cheese.mp3");
@@ -108,16 +107,11 @@ void Sandwich_Level1::addVegetableStep(const Vegetable& vegetable) {
         platePiece->setOpacity(kOpaque);
         ingredientParticle->setPicture(falling);
     };
-    const Tool tool{.sprite = plate,
-                    .rest = onTable(kPlateRest),
-                    .target = onTable(kOverBowl),
-                    .hint = {onTable(617, 860)},
-                    .heldHint = Hint{onTable(kBowlHint)},
-                    .onEnter = fillPlate};
+    Tool tool = sideTool(*this, plate, bowlGoal(kOverBowl));
+    tool.onEnter = fillPlate;
     const Pour::Params pouring{.at = onTable(386, 592),
                                .holdSeconds = 3.2,
                                .back = onTable(626, 718),
-                               .vessel = mixingBowl,
                                .park = onTable(1394, 718),
                                .stream = ingredientParticle,
                                .sound = Sound::PowderLoop,
@@ -127,10 +121,7 @@ void Sandwich_Level1::addVegetableStep(const Vegetable& vegetable) {
 }
 
 void Sandwich_Level1::addSeasoningSteps() {
-    const Shaker shaker(*this, {.target = onTable(kOverBowl),
-                                .heldHint = onTable(kBowlHint),
-                                .vessel = mixingBowl,
-                                .timing = Shaker::kBrisk});
+    const Shaker shaker(*this, bowlGoal(kOverBowl), Shaker::kBrisk);
     const auto season = [&](const Seasoning& seasoning, const char* layer, const char* voice) {
         shaker.addStep(seasoning, onTable(516, 580), addClearLayer(cheeseLayer, layer)).say(voice);
     };

@@ -14,6 +14,7 @@ private:
 
     void addSprites() override;
     void addSteps() override;
+    Goal bowlGoal(Vec2 marker) const;
     void addCheeseSteps();
     // The sizes are those that the spoonful leaves the cheese at, on the plate and in the bowl.
     Step& addSpoonful(const Tool& spoon, double onPlate, double inBowl, Action afterwards);

@@ -59,9 +59,8 @@ void Sandwich_Level2::addSteps() {
 void Sandwich_Level2::addSpoonStep() {
     const Tool spoon{.sprite = dipSpoon,
                      .rest = onTable(246, 708),
-                     .target = onTable(418, 393),
                      .hint = {onTable(216, 789), 180},
-                     .heldHint = Hint{onTable(kSliceHint)},
+                     .goal = {{breadSlice}, onTable(418, 393), Hint{onTable(kSliceHint)}},
                      .picksAgain = true,
                      .onEnter = slideIn(fillingBowl, onTable(160, 596))};
     const auto take = [this] { bowlFilling->run(sequence(delay(0.3), scaleTo(0.1, 0.9))); };
@@ -81,9 +80,9 @@ void Sandwich_Level2::addSpoonStep() {
 void Sandwich_Level2::addSpreadStep() {
     const Tool knife{.sprite = spreadKnife,
                      .rest = onTable(613, 589),
-                     .target = onTable(418, 393),
                      .hint = {onTable(617, 710), 180},
-                     .heldHint = Hint{onTable(408, 561), 180, HandMotion::Swipe}};
+                     .goal = {.marker = onTable(418, 393),
+                              .hint = Hint{onTable(408, 561), 180, HandMotion::Swipe}}};
     addStep<Spread>(knife, Spread::Params{.choppingBoard = choppingBoard,
                                           .breadSlice = breadSlice,
                                           .spreadBread = spreadBread,
@@ -96,9 +95,8 @@ void Sandwich_Level2::addSpreadStep() {
 void Sandwich_Level2::addClosingStep() {
     const Tool slice{.sprite = topSlice,
                      .rest = onTable(131, 566),
-                     .target = onTable(423, 288),
                      .hint = {onTable(130, 721)},
-                     .heldHint = Hint{onTable(kSliceHint)}};
+                     .goal = {{breadSlice}, onTable(423, 288), Hint{onTable(kSliceHint)}}};
     const auto close = [this] {
         topSlice->setScale(scaleMin);
         topSlice->setPosition(onTable(kSlicePoint));

@@ -65,9 +65,9 @@ void FlavourScene::addSteps() {
 Tool FlavourScene::toolForJug(Sprite* sprite, Vec2 rest, Vec2 hint, double hintRotation) const {
     return {.sprite = sprite,
             .rest = onTable(rest),
-            .target = onTable(221, 575),
             .hint = {onTable(hint), hintRotation},
-            .heldHint = Hint{onTable(218, 650)}};
+            .goal = {
+                {blender->jugFront, blender->jugBack}, onTable(221, 575), Hint{onTable(218, 650)}}};
 }
 
 void FlavourScene::addPlateStep(const Chopped& food, const PiecePoints& jugTargets,
@@ -133,8 +133,8 @@ void FlavourScene::addHoneyStep() {
 
     Tool tool = toolForJug(honeySpoon, kHoneySpoonRest, {628, 729}, 180);
     tool.onEnter = [this, honey] {
-        honey.jar->run(moveTo(kEntrySeconds, onTable(kJarRest)));
-        honey.jarFront->run(moveTo(kEntrySeconds, onTable(kJarRest)));
+        bringIn(honey.jar, onTable(kJarRest));
+        bringIn(honey.jarFront, onTable(kJarRest));
     };
     tool.onPick = putAtZ(honeySpoon, kOverJarZ);
     tool.onReturn = putAtZ(honeySpoon, kOverJugZ);
@@ -217,7 +217,6 @@ Pour::Params FlavourScene::pourOf(const Pourable& food, Sprite* container) {
     Pour::Params pour{.at = onTable(food.pourPoint),
                       .angle = food.angle,
                       .turnSeconds = food.turnSeconds,
-                      .vessel = blender->jugFront,
                       .park = onTable(kParked),
                       .onTilted = putAtZ(container, kInJugZ),
                       .onLift = putAtZ(container, kOverJugZ)};

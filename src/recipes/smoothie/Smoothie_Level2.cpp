@@ -41,17 +41,16 @@ void Smoothie_Level2::addSprites() {
 }
 
 void Smoothie_Level2::addSteps() {
-    const Tool jug{.sprite = jugBack,
-                   .rest = onTable(600, 433),
-                   .target = onTable(252, 630),
-                   .hint = {onTable(570, 634)},
-                   .heldHint = Hint{onTable(265, 707)},
-                   .picksAgain = true};
+    const Tool jug{
+        .sprite = jugBack,
+        .rest = onTable(600, 433),
+        .hint = {onTable(570, 634)},
+        .goal = {{glass->glassFront, glass->glassBack}, onTable(252, 630), Hint{onTable(265, 707)}},
+        .picksAgain = true};
     addStep<Pour>(jug, Pour::Params{.at = onTable(425, 761),
                                     .angle = kPourAngle,
                                     .holdSeconds = 3.2,
                                     .backSeconds = 1,
-                                    .vessel = glass->glassFront,
                                     .park = onTable(1400, 433),
                                     .stream = pourStream,
                                     .flow = kFlow,

@@ -1,5 +1,7 @@
 #include "recipes/template/Drag.h"
 
+#include <ranges>
+
 namespace mirabun {
 namespace {
 
@@ -17,7 +19,7 @@ void Drag::showPicture(const std::string& picture) const {
 }
 
 void Drag::enter() {
-    scene.dropZone->setPosition(tool.target);
+    scene.dropZone->setPosition(tool.goal.marker);
     showPicture(tool.restPicture);
     callIfSet(tool.onEnter);
     if (tool.entry == Entry::SlidesIn) {
@@ -44,14 +46,14 @@ void Drag::touchBegan(Vec2 point) {
 
 void Drag::pick() {
     tool.sprite->stopAllActions();
-    scene.ToolTapCommon(tool.heldHint);
+    scene.ToolTapCommon(tool.goal.hint);
     showPicture(tool.heldPicture);
     callIfSet(tool.onPick);
 }
 
 void Drag::touchMoved(Vec2 point) {
     tool.sprite->setPosition(point);
-    if (isOnTarget()) {
+    if (scene.grip().hasArrived(meetsMarker(), tool.goal.thing, tool.workingEnd)) {
         scene.useTool(*tool.sprite);
         drop();
     }
@@ -73,26 +75,46 @@ void PieceDrag::enter() {
     Drag::enter();
     if (tool.entry == Entry::SlidesIn) {
         for (const Piece& piece : pieces_) {
-            piece.sprite->run(moveTo(kEntrySeconds, piece.home));
+            bringIn(piece.sprite, piece.home);
         }
     }
 }
 
+// The piece that is seen there. A touch beside them, in a margin or on the holder, takes the
+// nearest.
+const PieceDrag::Piece* PieceDrag::pieceAt(Vec2 point) const {
+    const auto distance = [point](const Piece& piece) {
+        return (piece.sprite->position() - point).length();
+    };
+    const Piece* nearest = nullptr;
+    for (const Piece& piece : pieces_ | std::views::reverse) {
+        if (piece.sprite->tag() == Tag::Placed) {
+            continue;
+        }
+        if (piece.sprite->covers(point)) {
+            return &piece;
+        }
+        const bool isBeside = piece.sprite->isAt(point) || tool.sprite->covers(point);
+        if (isBeside && (!nearest || distance(piece) < distance(*nearest))) {
+            nearest = &piece;
+        }
+    }
+    return nearest;
+}
+
 void PieceDrag::touchBegan(Vec2 point) {
-    const auto piece = std::ranges::find_if(pieces_, [point](const Piece& each) {
-        return each.sprite->tag() != Tag::Placed && each.sprite->isAt(point);
-    });
-    if (piece != pieces_.end() && tool.sprite->tag() == Tag::Active && !scene.isToolPicked()) {
+    const Piece* piece = pieceAt(point);
+    if (piece && tool.sprite->tag() == Tag::Active && !scene.isToolPicked()) {
         held_ = *piece;
         restZ_ = held_.sprite->z();
         held_.sprite->setZ(kHeldPieceZ);
-        scene.ToolTapCommon(tool.heldHint);
+        scene.ToolTapCommon(tool.goal.hint);
     }
 }
 
 void PieceDrag::touchMoved(Vec2 point) {
     held_.sprite->setPosition(point);
-    if (held_.sprite->meets(*scene.dropZone)) {
+    if (scene.grip().hasArrived(held_.sprite->meets(*scene.dropZone), tool.goal.thing)) {
         scene.useTool(*tool.sprite);
         held_.sprite->setTag(Tag::Placed);
         onDrop_(held_.sprite);

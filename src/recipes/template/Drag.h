@@ -6,16 +6,24 @@ namespace mirabun {
 
 enum class Entry { SlidesIn, InPlace };
 
+// Where a held tool goes.
+struct Goal {
+    Thing thing;
+    // The centre of the scene's `dropZone`.
+    Vec2 marker;
+    // The hand hides if there is none.
+    std::optional<Hint> hint;
+};
+
 // Something to be dragged in a step.
 struct Tool {
     Sprite* sprite = nullptr;
     // Where it waits, and goes back to when it is let go.
     Vec2 rest;
-    // The centre of the box that it must meet.
-    Vec2 target;
     Hint hint;
-    // While the tool is held; the hand hides if there is none.
-    std::optional<Hint> heldHint;
+    Goal goal;
+    // Of a long tool: from its middle to the end that it works with, in design units.
+    Vec2 workingEnd;
     Entry entry = Entry::SlidesIn;
     double entryDelay = 0;
     // Each is optional: shown on entry and when back at rest, and shown while held.
@@ -30,8 +38,8 @@ struct Tool {
     Callback onReturn;
 };
 
-// The player drags a tool until it meets its target; let go earlier, it goes back. The base of all
-// gestures with a held tool.
+// The player drags a tool until it arrives at its goal; let go earlier, it goes back. The base of
+// all gestures with a held tool.
 class Drag : public Step {
 public:
     // `onDrop` plays the rest of the step, and ends it with `ToolEntry`.
@@ -46,9 +54,11 @@ public:
 protected:
     // The finger has come down on the active tool.
     virtual void pick();
-    // The tool has met its target, and input is off.
+    // The tool has arrived, and input is off.
     virtual void drop() { onDrop_(); }
-    bool isOnTarget() const { return tool.sprite->meets(*scene.dropZone); }
+    bool meetsMarker() const { return tool.sprite->meets(*scene.dropZone); }
+    // The first picture of the goal's thing.
+    Sprite* vessel() const { return tool.goal.thing.front(); }
     // An empty name changes nothing.
     void showPicture(const std::string& picture) const;
 
@@ -59,7 +69,7 @@ private:
 };
 
 // The player takes one of several pieces off a holder, which is the tool, and drags it to the
-// target.
+// goal.
 class PieceDrag : public Drag {
 public:
     struct Piece {
@@ -67,7 +77,8 @@ public:
         Vec2 home;
     };
 
-    // The pieces slide in with the holder. One that is dropped is never taken again.
+    // The pieces, given from the back to the front, slide in with the holder. One that is dropped
+    // is never taken again.
     PieceDrag(RecipeScene& scene, Tool holder, std::vector<Piece> pieces,
               std::function<void(Sprite* piece)> onDrop);
 
@@ -77,6 +88,8 @@ public:
     void release() override;
 
 private:
+    const Piece* pieceAt(Vec2 point) const;
+
     std::vector<Piece> pieces_;
     std::function<void(Sprite*)> onDrop_;
     Piece held_{};

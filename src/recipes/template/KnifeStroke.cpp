@@ -4,8 +4,14 @@ namespace mirabun {
 namespace {
 
 constexpr double kStrokeSeconds = 1;
+constexpr Vec2 kKnifeTip{0, 180};
 
 }  // namespace
+
+KnifeStroke::KnifeStroke(RecipeScene& scene, Tool knife, Params params)
+    : Drag(scene, std::move(knife)), params_(std::move(params)) {
+    tool.workingEnd = kKnifeTip;
+}
 
 void KnifeStroke::drop() {
     DelaySound(Sound::Cut);

@@ -4,7 +4,8 @@
 
 namespace mirabun {
 
-// The player brings the knife to a mark. It then makes its stroke by itself and goes back to rest.
+// The player brings the knife to the food. It then makes its stroke by itself and goes back to
+// rest.
 class KnifeStroke : public Drag {
 public:
     struct Params {
@@ -18,8 +19,7 @@ public:
         Action afterwards = delay(0);
     };
 
-    KnifeStroke(RecipeScene& scene, Tool knife, Params params)
-        : Drag(scene, std::move(knife)), params_(std::move(params)) {}
+    KnifeStroke(RecipeScene& scene, Tool knife, Params params);
 
 private:
     void drop() override;

@@ -18,7 +18,7 @@ Particles* addStream(Node* tool, const std::string& file, Vec2 at, double rotati
 void Pour::drop() {
     const Params& p = params_;
     callIfSet(p.onDrop);
-    tool.sprite->run(sequence(tilt(), delay(p.holdSeconds), comeBack(), scene.praise(p.vessel),
+    tool.sprite->run(sequence(tilt(), delay(p.holdSeconds), comeBack(), scene.praise(vessel()),
                               delay(p.pauseSeconds), moveTo(kReturnSeconds, p.park),
                               delay(p.endDelay), scene.nextStep()));
     p.stream->run(sequence(delay(p.flow.from), show(), sound(p.sound), delay(p.flow.seconds),
@@ -29,9 +29,7 @@ void Pour::drop() {
 
 Action Pour::tilt() {
     const Params& p = params_;
-    // A wide screen spreads points further than it scales props, which would pour beside the
-    // vessel.
-    const Vec2 at{mix(p.vessel->position().x, p.at.x, scene.scaleMin / scene.scaleX), p.at.y};
+    const Vec2 at = scene.keptBy(vessel()->position(), p.at);
     const Action tilted = sequence(
         spawn(moveTo(p.moveSeconds, at), rotateTo(p.angle == 0 ? 0 : p.turnSeconds, p.angle)),
         call([this] { showPicture(params_.pouringPicture); }), call(p.onTilted));

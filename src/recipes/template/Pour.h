@@ -32,7 +32,6 @@ public:
         std::optional<Vec2> back;
         double backSeconds = 0.5;
         double turnBackSeconds = 0.5;
-        Node* vessel = nullptr;
         double pauseSeconds = 0.5;
         Vec2 park;
         double endDelay = 0;

@@ -71,6 +71,7 @@ void RecipeScene::addBackdrop() {
     dropZone = addMarker("detectDiff.png", {});
     hintHand = addSprite(this, "Indication_Hand.png", {}, kHandZ);
     hintHand->setScale(stretch() * kHandScale);
+    grip_.emplace(*hintHand, scaleMin);
     hideHand();
 }
 
@@ -219,6 +220,19 @@ void RecipeScene::DelayParticle(Burst kind, Node& target, Vec2 at) {
 
 Action RecipeScene::praise(Node* target) {
     return call([this, target] { DelayParticle(Burst::Praise, *target, target->centre()); });
+}
+
+bool RecipeScene::touchBegan(const Touch& touch) {
+    if (!toolPicked) {
+        grip_->begin(touch);
+    }
+    return Screen::touchBegan(touch);
+}
+
+void RecipeScene::touchMoved(const Touch& touch) {
+    if (!toolPicked || grip_->follow(touch)) {
+        Screen::touchMoved(touch);
+    }
 }
 
 void RecipeScene::trackTouch(Vec2 point) {

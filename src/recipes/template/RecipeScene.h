@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/CornerMenu.h"
+#include "recipes/template/Grip.h"
 #include "recipes/template/Sound.h"
 #include "recipes/template/Step.h"
 #include "shell/ScreenManager.h"
@@ -54,11 +55,13 @@ public:
     Vec2 onTable(double x, double y) const { return {x * scaleX, y * scaleMin + yOffset}; }
     Vec2 onTable(Vec2 design) const { return onTable(design.x, design.y); }
     Rect onTable(Vec2 low, Vec2 high) const { return Rect::between(onTable(low), onTable(high)); }
-    // A design point that goes with a prop. A wide screen moves the props apart, but this point
-    // keeps its place at its prop.
-    Vec2 onTableBy(Vec2 prop, Vec2 design) const {
-        return onTable(prop) + (design - prop) * scaleMin;
+    // A point of the table that goes with a prop. A wide screen moves the props apart, but this
+    // point keeps its place at its prop.
+    Vec2 keptBy(Vec2 prop, Vec2 point) const {
+        return {mix(prop.x, point.x, scaleMin / scaleX), point.y};
     }
+    // The same for design points.
+    Vec2 onTableBy(Vec2 prop, Vec2 design) const { return keptBy(onTable(prop), onTable(design)); }
     // A hidden prop whose box serves in hit tests.
     Sprite* addMarker(const std::string& picture, Vec2 position);
 
@@ -80,6 +83,7 @@ public:
     // The tool has been used: nothing is held, and input is off until a step is armed.
     void useTool(Node& tool);
     bool isToolPicked() const { return toolPicked; }
+    const Grip& grip() const { return *grip_; }
     void letGo() override;
 
     void ArrowMove(const Hint& hint);
@@ -89,7 +93,7 @@ public:
     // Stars at the node's centre and a praise voice, as a step of a sequence.
     Action praise(Node* target);
 
-    // What a held tool must meet; each step puts it in its place.
+    // The marker that takes a held tool; each step puts it in its place.
     Sprite* dropZone = nullptr;
     // Also the node whose actions pace a repeated effect.
     Sprite* background = nullptr;
@@ -127,6 +131,8 @@ protected:
     bool logsTouchPoint = true;
 
 private:
+    bool touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
     void addBackdrop();
     void addMenuItem();
     void CreateAlert();
@@ -140,6 +146,7 @@ private:
     const double yOffset;
     std::optional<CornerMenu> cornerMenu_;
     Sprite* hintHand = nullptr;
+    std::optional<Grip> grip_;
     Sprite* blackScreen = nullptr;
     Sprite* nutritionBoard = nullptr;
     std::vector<std::unique_ptr<Step>> steps_;

@@ -1,11 +1,13 @@
 #include "recipes/template/Shaker.h"
 
 #include "engine/Files.h"
+#include "recipes/template/SideTool.h"
 
 namespace mirabun {
 namespace {
 
 constexpr int kShakerZ = 7;
+constexpr Vec2 kRest{624, 704};
 constexpr Vec2 kParked{1392, 704};
 constexpr Vec2 kHoles{79, 176};
 
@@ -17,25 +19,21 @@ std::string picture(const Seasoning& seasoning, Pose pose) {
 
 }  // namespace
 
-Shaker::Shaker(RecipeScene& scene, const Params& params)
+Shaker::Shaker(RecipeScene& scene, Goal goal, const Timing& timing)
     : scene_(scene),
-      params_(params),
+      goal_(std::move(goal)),
+      timing_(timing),
       shaker(scene.addProp(picture(kSalt, kAtRest), scene.onTable(kParked), kShakerZ)) {}
 
 Tool Shaker::tool(const Seasoning& seasoning) const {
-    return {.sprite = shaker,
-            .rest = scene_.onTable(624, 704),
-            .target = params_.target,
-            .hint = {scene_.onTable(617, 860)},
-            .heldHint = Hint{params_.heldHint},
-            .restPicture = picture(seasoning, kAtRest),
-            .heldPicture = picture(seasoning, kHeld),
-            .picksAgain = true,
-            .onEnter = [shaker = shaker, entryPicture = seasoning.entryPicture] {
-                if (entryPicture) {
-                    shaker->setPicture(entryPicture);
-                }
-            }};
+    Tool tool = sideTool(scene_, shaker, goal_, kRest);
+    tool.restPicture = picture(seasoning, kAtRest);
+    tool.heldPicture = picture(seasoning, kHeld);
+    tool.picksAgain = true;
+    if (const char* entryPicture = seasoning.entryPicture) {
+        tool.onEnter = [shaker = shaker, entryPicture] { shaker->setPicture(entryPicture); };
+    }
+    return tool;
 }
 
 Step& Shaker::addStep(const Seasoning& seasoning, Vec2 pourPoint, Node* layer) const {
@@ -44,22 +42,20 @@ Step& Shaker::addStep(const Seasoning& seasoning, Vec2 pourPoint, Node* layer) c
     if (seasoning.grain) {
         grains->setPicture(seasoning.grain);
     }
-    const Timing& timing = params_.timing;
     return scene_.addStep<Pour>(tool(seasoning),
                                 Pour::Params{.at = pourPoint,
                                              .moveSeconds = 0,
                                              .angle = -120,
                                              .pouringPicture = picture(seasoning, kPouring),
-                                             .shakeSeconds = timing.shakeSeconds,
-                                             .holdSeconds = timing.holdSeconds,
-                                             .turnBackSeconds = timing.turnBackSeconds,
-                                             .vessel = params_.vessel,
+                                             .shakeSeconds = timing_.shakeSeconds,
+                                             .holdSeconds = timing_.holdSeconds,
+                                             .turnBackSeconds = timing_.turnBackSeconds,
                                              .park = scene_.onTable(kParked),
                                              .stream = grains,
                                              .sound = Sound::PowderLoop,
-                                             .flow = timing.flow,
+                                             .flow = timing_.flow,
                                              .fills = layer,
-                                             .fade = timing.fade});
+                                             .fade = timing_.fade});
 }
 
 }  // namespace mirabun

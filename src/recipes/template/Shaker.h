@@ -30,14 +30,7 @@ public:
     // The seasoning falls while the shaker shakes, and it comes straight back.
     static constexpr Timing kBrisk{1, 0.5, 0.5, {0.6, 1}, {0.6, 1}};
 
-    struct Params {
-        Vec2 target;
-        Vec2 heldHint;
-        Node* vessel = nullptr;
-        Timing timing;
-    };
-
-    Shaker(RecipeScene& scene, const Params& params);
+    Shaker(RecipeScene& scene, Goal goal, const Timing& timing);
 
     // Adds the step that shakes a seasoning at a point, and so fades its layer in.
     Step& addStep(const Seasoning& seasoning, Vec2 pourPoint, Node* layer) const;
@@ -46,7 +39,8 @@ private:
     Tool tool(const Seasoning& seasoning) const;
 
     RecipeScene& scene_;
-    Params params_;
+    Goal goal_;
+    Timing timing_;
     Sprite* shaker;
 };
 

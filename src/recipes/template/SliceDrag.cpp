@@ -8,7 +8,7 @@ SliceDrag::SliceDrag(RecipeScene& scene, Tool carried, const Params& params)
 }
 
 void SliceDrag::enter() {
-    scene.dropZone->setPosition(tool.target);
+    scene.dropZone->setPosition(tool.goal.marker);
     params_.plate->run(sequence(moveTo(kEntrySeconds, tool.rest), scene.armStep()));
 }
 

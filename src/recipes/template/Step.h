@@ -23,8 +23,13 @@ inline constexpr double kEntrySeconds = 0.7;
 inline constexpr double kReturnSeconds = 0.5;
 
 // Brings in a prop that belongs to a step without being its tool.
+inline void bringIn(Node* prop, Vec2 to) {
+    prop->run(moveTo(kEntrySeconds, to));
+}
+
+// The same, for later.
 inline Callback slideIn(Node* prop, Vec2 to) {
-    return [prop, to] { prop->run(moveTo(kEntrySeconds, to)); };
+    return [prop, to] { bringIn(prop, to); };
 }
 
 // Starts such a prop on its way out, as a step of another node's sequence.
@@ -34,7 +39,7 @@ inline Action sendAway(Node* prop, Vec2 to) {
 
 enum class HandMotion { Swipe = 1, Bob = 2, Stroke = 3 };
 
-// Where the pointing hand is, and what it does there. At rotation 0 it points up.
+// Where the pointing hand is, and what it does there. At rotation 210 it points straight down.
 struct Hint {
     Vec2 at;
     double rotation = 210;

@@ -10,14 +10,14 @@ constexpr double kCountSeconds = 0.1;
 
 }  // namespace
 
-Step& Stir::addBowlStep(RecipeScene& scene, Vec2 target, Params params) {
+Step& Stir::addBowlStep(RecipeScene& scene, Sprite* bowl, Vec2 marker, Params params) {
     params.box = scene.onTable({287, 354}, {574, 649});
     params.strokePicture = "sw1_spon1.png";
     params.park = scene.onTable(1314, 535);
     const Tool spoon{.sprite = scene.addProp("sw1_spon.png", params.park, kSpoonZ),
                      .rest = scene.onTable(414, 535),
-                     .target = target,
                      .hint = {scene.onTable(378, 636), 180},
+                     .goal = {{bowl}, marker},
                      .restPicture = "sw1_spon.png"};
     return scene.addStep<Stir>(spoon, std::move(params));
 }
@@ -26,7 +26,7 @@ void Stir::touchMoved(Vec2 point) {
     if (params_.box.contains(point)) {
         tool.sprite->setPosition(point);
     }
-    if (isOnTarget()) {
+    if (meetsMarker()) {
         stroke();
     }
 }
@@ -58,7 +58,7 @@ void Stir::release() {
 
 void Stir::drop() {
     stopStirring();
-    tool.sprite->run(sequence(moveTo(kEntrySeconds, tool.rest), scene.praise(params_.vessel),
+    tool.sprite->run(sequence(moveTo(kEntrySeconds, tool.rest), scene.praise(vessel()),
                               moveTo(kReturnSeconds, params_.park), delay(params_.endDelay),
                               scene.nextStep()));
 }

@@ -4,14 +4,13 @@
 
 namespace mirabun {
 
-// The player stirs. The spoon follows the finger inside a box, and every move over the target
+// The player stirs. The spoon follows the finger inside a box, and every move over the marker
 // turns the dish. Moves are counted at most ten times a second, and the count survives letting go.
 class Stir : public Drag {
 public:
     struct Params {
         Rect box;
         Node* mixLayer = nullptr;
-        Node* vessel = nullptr;
         // Optional: the spoon's picture while it stirs.
         std::string strokePicture;
         int endCount = 50;
@@ -23,7 +22,7 @@ public:
 
     // Adds the wooden spoon, and the step in which it stirs the mixing bowl. Of the params, the
     // box, the stroke picture and the parking point are filled in.
-    static Step& addBowlStep(RecipeScene& scene, Vec2 target, Params params);
+    static Step& addBowlStep(RecipeScene& scene, Sprite* bowl, Vec2 marker, Params params);
 
     Stir(RecipeScene& scene, Tool tool, Params params)
         : Drag(scene, std::move(tool)), params_(std::move(params)) {}

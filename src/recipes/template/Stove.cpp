@@ -36,6 +36,10 @@ Stove::Stove(RecipeScene& scene, int panZ) : scene_(scene) {
     pan_ = scene.addProp("S_screen1_pan.png", scene.onTable(-278, 473), panZ);
 }
 
+Goal Stove::overPan() const {
+    return {{pan_}, scene_.onTable(265, 676), Hint{scene_.onTable(265, 707)}};
+}
+
 void Stove::turn(double knobAngle, int flameOpacity) {
     flame->run(fadeTo(2, flameOpacity));
     knob->run(sequence(rotateTo(1, knobAngle), scene_.nextStep()));
@@ -71,16 +75,14 @@ void Stove::addOilStep(int bottleZ, Node* oil, Callback onPoured) {
         sequence(delay(kOilFlow.from), progressTo(kOilFlow.seconds, 0), call(std::move(onPoured)));
     const Tool bottle{.sprite = oilBottle,
                       .rest = scene_.onTable(629, 735),
-                      .target = scene_.onTable(kPourTarget),
                       .hint = {scene_.onTable(610, 940), 180},
-                      .heldHint = Hint{scene_.onTable(kPourHint)},
+                      .goal = overPan(),
                       .restPicture = "olive_oil.png",
                       .heldPicture = "olive_oil1.png"};
     const Pour::Params pour{.at = scene_.onTable(459, 740),
                             .moveSeconds = 0,
                             .angle = -110,
                             .holdSeconds = 2.5,
-                            .vessel = pan_,
                             .park = scene_.onTable(kBottleParked),
                             .endDelay = 0.5,
                             .stream = addOilStream(oilBottle),

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "recipes/template/RecipeScene.h"
+#include "recipes/template/Drag.h"
 
 namespace mirabun {
 
 // The stove with its knob, and the pan that slides onto it.
 class Stove {
 public:
-    // Where a tool pours from, and where the hand points while it is held.
-    static constexpr Vec2 kPourTarget{265, 676};
-    static constexpr Vec2 kPourHint{265, 707};
     // The middle of the pan's inside, in the pan's space.
     static constexpr Vec2 kPanMiddle{210, 176};
 
@@ -18,6 +15,8 @@ public:
     Stove& operator=(const Stove&) = delete;
 
     Sprite* pan() const { return pan_; }
+    // The goal of all that is poured or tipped into the pan.
+    Goal overPan() const;
 
     // The pan slides in, and the player turns the knob.
     void addLightStep();

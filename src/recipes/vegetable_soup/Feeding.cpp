@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kSpoonfuls = 5;
 constexpr double kReach = 100;
-constexpr double kPointingDown = 180;
+constexpr double kHandRotation = 180;
 
 // From the mouth. They scale as the girl and her bowl do, so a wide screen does not pull them
 // apart.
@@ -44,7 +44,7 @@ Vec2 Feeding::fromMouth(Vec2 offset) const {
 
 void Feeding::arm() {
     spoon.setTag(Tag::Active);
-    scene.ArrowMove({spoon.position() + kHandleHint * scene.scaleMin, kPointingDown});
+    scene.ArrowMove({spoon.position() + kHandleHint * scene.scaleMin, kHandRotation});
     scene.TouchStatus(true);
 }
 
@@ -54,15 +54,17 @@ Action Feeding::armAgain() {
 
 void Feeding::touchBegan(Vec2 point) {
     if (spoon.tag() == Tag::Active && spoon.isAt(point)) {
-        scene.ToolTapCommon(Hint{fromMouth(isFull() ? kMouthHint : kBowlHint), kPointingDown});
+        scene.ToolTapCommon(Hint{fromMouth(isFull() ? kMouthHint : kBowlHint), kHandRotation});
     }
 }
 
 void Feeding::touchMoved(Vec2 point) {
     spoon.setPosition(point);
     spoonProxy->setPosition(point);
-    const Vec2 goal = fromMouth(isFull() ? kMouthCircle : kBowlPoint);
-    if ((spoonProxy->boundingBox().nearestTo(goal) - goal).length() <= kReach * scene.scaleMin) {
+    const Vec2 circle = fromMouth(isFull() ? kMouthCircle : kBowlPoint);
+    const double gap = (spoonProxy->boundingBox().nearestTo(circle) - circle).length();
+    if (scene.grip().hasArrived(gap <= kReach * scene.scaleMin,
+                                isFull() ? Thing{params_.mouthTarget} : params_.bowl)) {
         scene.useTool(spoon);
         isFull() ? feed() : fill();
     }

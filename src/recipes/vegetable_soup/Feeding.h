@@ -12,7 +12,9 @@ public:
         Sprite* spoon = nullptr;
         // A child of the spoon, transparent while it is empty.
         Node* spoonSoup = nullptr;
-        Node* mouthTarget = nullptr;
+        Thing bowl;
+        // Hidden; it has the shape of the mouth.
+        Sprite* mouthTarget = nullptr;
         Callback onFill;
         // With the number of spoonfuls fed so far.
         std::function<void(int spoonfuls)> onFeed;
@@ -37,7 +39,7 @@ private:
     Params params_;
     Sprite& spoon;
     const Vec2 rest_;
-    // Follows the finger; its box is what must meet the bowl or the mouth.
+    // Follows the finger; its box is what meets the circle over the bowl or at the mouth.
     Sprite* const spoonProxy;
     int biteCount = 0;
 };

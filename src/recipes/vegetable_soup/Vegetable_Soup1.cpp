@@ -2,6 +2,7 @@
 
 #include "recipes/template/DippingSpoon.h"
 #include "recipes/template/Shaker.h"
+#include "recipes/template/SideTool.h"
 #include "recipes/template/Stir.h"
 #include "recipes/template/Tap.h"
 
@@ -60,9 +61,6 @@ constexpr int kToolZ = 4;
 constexpr int kCookedSoupZ = 1;
 constexpr int kCornZ = 10;
 constexpr int kFinishedSoupZ = 11;
-
-constexpr Vec2 kDishRest{626, 660};
-constexpr Vec2 kDishParked{1126, 660};
 constexpr Vec2 kSpatulaParked{967, 657};
 constexpr Vec2 kSpoonRest{659, 746};
 constexpr Vec2 kSpoonParked{1159, 746};
@@ -87,7 +85,7 @@ void Vegetable_Soup1::addSprites() {
 
     plate = addCarrier("S_screen1_plate.png", kVegetables[0], 0.5);
     spatula = addProp("spatula_spoon.png", onTable(kSpatulaParked), kToolZ);
-    soupBowl = addProp("soup_bowl.png", onTable(kDishParked), kToolZ);
+    soupBowl = addProp("soup_bowl.png", onTable(kPlateParked), kToolZ);
     bowlSauce = addCentred(soupBowl, kPuree.inBowl);
     spoon = addProp("spoon_small.png", onTable(kSpoonParked), kToolZ);
     loggedSpace = spoon;
@@ -101,7 +99,7 @@ void Vegetable_Soup1::addSprites() {
 
 Vegetable_Soup1::Carrier Vegetable_Soup1::addCarrier(const char* picture, const Helping& first,
                                                      double backSeconds) {
-    Sprite* dish = addProp(picture, onTable(kDishParked), kToolZ);
+    Sprite* dish = addProp(picture, onTable(kPlateParked), kToolZ);
     return {dish, addCentred(dish, first.heap), addStream(dish, "onion.plist", {101, 53}),
             backSeconds};
 }
@@ -132,16 +130,12 @@ void Vegetable_Soup1::addSteps() {
 }
 
 Tool Vegetable_Soup1::panTool(Sprite* sprite, Vec2 rest) const {
-    return {.sprite = sprite,
-            .rest = onTable(rest),
-            .target = onTable(Stove::kPourTarget),
-            .hint = {onTable(617, 860)},
-            .heldHint = Hint{onTable(Stove::kPourHint)}};
+    return sideTool(*this, sprite, stove->overPan(), rest);
 }
 
 Sprite* Vegetable_Soup1::addTippingStep(const Carrier& carrier, const Helping& helping) {
     Sprite* layer = addClearLayer(soupBase, helping.inPan);
-    Tool tool = panTool(carrier.dish, kDishRest);
+    Tool tool = panTool(carrier.dish, kPlateRest);
     tool.onEnter = [carrier, helping] {
         carrier.content->setPicture(helping.heap);
         carrier.content->setOpacity(kOpaque);
@@ -151,8 +145,7 @@ Sprite* Vegetable_Soup1::addTippingStep(const Carrier& carrier, const Helping& h
                                .moveSeconds = 0.3,
                                .holdSeconds = 2.5,
                                .backSeconds = carrier.backSeconds,
-                               .vessel = stove->pan(),
-                               .park = onTable(kDishParked),
+                               .park = onTable(kPlateParked),
                                .endDelay = 0.5,
                                .stream = carrier.pieces,
                                .sound = Sound::PowderLoop,
@@ -166,11 +159,10 @@ Sprite* Vegetable_Soup1::addTippingStep(const Carrier& carrier, const Helping& h
 void Vegetable_Soup1::addStirStep(int endCount, std::function<void(int)> onCount) {
     const Tool tool{.sprite = spatula,
                     .rest = onTable(367, 657),
-                    .target = onTable(275, 475),
-                    .hint = {onTable(360, 720), 180}};
+                    .hint = {onTable(360, 720), 180},
+                    .goal = {{stove->pan()}, onTable(275, 475)}};
     addStep<Stir>(tool, Stir::Params{.box = onTable({265, 479}, {479, 683}),
                                      .mixLayer = soupBase,
-                                     .vessel = stove->pan(),
                                      .endCount = endCount,
                                      .park = onTable(kSpatulaParked),
                                      .onCount = std::move(onCount)});
@@ -205,7 +197,7 @@ void Vegetable_Soup1::addSpoonSteps(const Liquid& liquid) {
     addSpoonfulStep(second, [this, layer, goBack] {
         const Action leave = moveTo(kReturnSeconds, onTable(kSpoonParked));
         emptySpoon(layer, 1, sequence(praise(stove->pan()), goBack, leave));
-        soupBowl->run(sequence(delay(3.8), moveTo(kReturnSeconds, onTable(kDishParked))));
+        soupBowl->run(sequence(delay(3.8), moveTo(kReturnSeconds, onTable(kPlateParked))));
     });
 }
 
@@ -227,7 +219,7 @@ void Vegetable_Soup1::bringLiquid(const Liquid& liquid) {
     bowlSauce->setScale(1);
     spoonLoad->setPicture(liquid.inSpoon);
     spoonStream->setPicture(liquid.stream);
-    soupBowl->run(moveTo(kEntrySeconds, onTable(kDishRest)));
+    bringIn(soupBowl, onTable(kPlateRest));
 }
 
 void Vegetable_Soup1::emptySpoon(Sprite* layer, double spread, Action afterwards) {
@@ -246,10 +238,7 @@ void Vegetable_Soup1::emptySpoon(Sprite* layer, double spread, Action afterwards
 }
 
 void Vegetable_Soup1::addShakerSteps() {
-    const Shaker shaker(*this, {.target = onTable(Stove::kPourTarget),
-                                .heldHint = onTable(Stove::kPourHint),
-                                .vessel = stove->pan(),
-                                .timing = {.shakeSeconds = 0.5, .holdSeconds = 2}});
+    const Shaker shaker(*this, stove->overPan(), {.shakeSeconds = 0.5, .holdSeconds = 2});
     const auto shake = [&](const Seasoning& seasoning, const char* inPan, const char* voice) {
         shaker.addStep(seasoning, onTable(421, 646), addClearLayer(soupBase, inPan)).say(voice);
     };

@@ -27,7 +27,7 @@ void Vegetable_Soup2::addSprites() {
     Sprite* girl = addProp("girl_1.png", onTable(384, 701), kGirlZ);
     Sprite* bowlBack = addProp("Jq_screen4_ready_bowl.png", bowlPoint);
     soupSurface = addCentred(bowlBack, kSurface, 3);
-    Sprite* bowlFront = addProp("Jq_screen4_ready_bowl1.png", bowlPoint, kBowlFrontZ);
+    bowlFront = addProp("Jq_screen4_ready_bowl1.png", bowlPoint, kBowlFrontZ);
     addParticles(bowlFront, "smoke1.plist", {bowlFront->centre().x, 170})->setScale(0.6);
     spoon = addProp("Jq_spoon1.png", onTable(535, 300), kSpoonZ);
 
@@ -50,6 +50,7 @@ void Vegetable_Soup2::addSteps() {
     addStep<Feeding>(
         Feeding::Params{.spoon = spoon,
                         .spoonSoup = addClearLayer(spoon, "Jq_spoon1_1.png"),
+                        .bowl = {soupSurface, bowlFront},
                         .mouthTarget = addMarker("detect_hotizontal.png", onTable(384, 790)),
                         .onFill = lowerSoup,
                         .onFeed = offerCamera});

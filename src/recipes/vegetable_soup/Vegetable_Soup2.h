@@ -15,6 +15,7 @@ private:
     void onSignGone() override { ToolEntry(); }
 
     Sprite* soupSurface = nullptr;
+    Sprite* bowlFront = nullptr;
     Sprite* spoon = nullptr;
 };
 

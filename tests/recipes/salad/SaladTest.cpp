@@ -29,6 +29,15 @@ TEST(SaladSteps, EitherEggMayGoIntoThePanFirst) {
     expectToolCanBeTriedAgain(player);
 }
 
+TEST(SaladSteps, ATouchOnTheFrontEggTakesThatOne) {
+    Player player;
+    player.open("Salad_Level2");
+    player.waitForInput();
+    player.down({125, 690});
+    player.move({125, 850});
+    EXPECT_EQ(player.seen("S_screen2_egg").front().box.centre(), (Vec2{84, 708}));
+}
+
 TEST(SaladSteps, OnlyTheEggOnTheBoardCanBeServed) {
     Player player;
     player.open("Salad_Level2");

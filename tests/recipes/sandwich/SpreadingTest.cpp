@@ -16,15 +16,13 @@ protected:
     // Where the finger is when the middle of the blade, as it is drawn, is over a point.
     Vec2 bladeOver(Vec2 point) const { return onSlice(point + Vec2{100, -120}); }
 
-    void stroke(double y) {
-        player.slide(bladeOver({-160, y}), bladeOver({140, y}));
-        player.slide(bladeOver({140, y}), bladeOver({-160, y}));
-    }
-
+    // The finger stays on the slice, and stops as soon as the spreading is over.
     void spreadAll() {
         player.grab();
-        for (const double y : {90, 0, -90}) {
-            stroke(y);
+        for (const double y : {95, 0, -95}) {
+            for (int x = -130; x <= 130 && player.input(); x += 10) {
+                player.move(onSlice({y == 0 ? -1.0 * x : x, y}));
+            }
         }
     }
 
@@ -70,7 +68,7 @@ TEST_P(Spreading, FillingAppearsWhereTheBladeHasPassedAndStaysThere) {
     EXPECT_EQ(player.timesHeard("rubbing_soap.mp3"), 1) << "not again so soon";
 }
 
-TEST_P(Spreading, ThreeStrokesWithinTheCrustCoverTheSlice) {
+TEST_P(Spreading, AZigzagWellWithinTheCrustCoversTheSlice) {
     spreadAll();
     EXPECT_EQ(sensorsCovered(), 86);
     EXPECT_FALSE(player.sees("sw2_cream"));

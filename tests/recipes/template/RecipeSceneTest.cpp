@@ -114,6 +114,44 @@ TEST_F(Template, AToolCaughtWhileItMovesStaysUnderTheFinger) {
     EXPECT_EQ(player.centreOf("PR_screen2_spoon"), (Vec2{600, 300}));
 }
 
+TEST_F(Template, OnlyTheFingerThatTookAToolMovesIt) {
+    start("Salad_Level3");
+    reach("salt_1");
+    player.grab();
+    player.move({650, 300});
+    player.down({650, 320}, 1);
+    player.move({384, 365}, 1);
+    EXPECT_EQ(player.centreOf("salt_2"), (Vec2{650, 300}));
+    player.move({660, 310});
+    EXPECT_EQ(player.centreOf("salt_2"), (Vec2{660, 310}));
+    player.up({384, 365}, 1);
+    player.waitForInput();
+    EXPECT_TRUE(player.sees("salt_1")) << "the end of any touch sends it back";
+}
+
+TEST_F(Template, AToolIsTakenOnItsThingAsThatIsDrawn) {
+    const struct {
+        const char* scene;
+        Vec2 point;
+        bool taken;
+        const char* where;
+    } cases[] = {
+        {"Paneer_Roll1", {384, 150}, true, "the bowl's near rim"},
+        {"Paneer_Roll1", {180, 160}, false, "bare table in the corner of the bowl's box"},
+        {"Smoothie1", {230, 330}, true, "the foot of the jug"},
+        {"Smoothie_Level2", {110, 430}, true, "the handle of the glass"},
+        {"Banana", {300, 260}, true, "the blade across the fruit, the finger below it"},
+        {"Banana", {300, 100}, false, "the blade short of the fruit"},
+    };
+    for (const auto& each : cases) {
+        start(each.scene);
+        player.grab();
+        player.move(each.point);
+        EXPECT_EQ(!player.input(), each.taken) << each.where;
+        player.up(each.point);
+    }
+}
+
 TEST_F(Template, NoTimerOpensInputOnceNextIsPressed) {
     game.isDebug = true;
     start("Salad_Level3");

@@ -21,7 +21,7 @@ void FruitScene::addBowl(const std::vector<Fill>& fills, double y) {
         content->setScale(fill.scale);
         content->setVisible(false);
     }
-    addCentred(bowlBack, "FB_screen2_bowl_frant.png");
+    bowlFront = addCentred(bowlBack, "FB_screen2_bowl_frant.png");
     loggedSpace = bowlBack;
 }
 
@@ -38,21 +38,20 @@ void FruitScene::addFruit(const std::string& picture) {
 }
 
 void FruitScene::slideBowlIn() {
-    bowlBack->run(moveTo(kEntrySeconds, {401 * scaleX, bowlBack->position().y}));
+    bringIn(bowlBack, {401 * scaleX, bowlBack->position().y});
 }
 
 void FruitScene::slideFruitIn() {
     fruitSprite->setPosition(fruitParked());
     fruitSprite->setVisible(true);
-    fruitSprite->run(moveTo(kEntrySeconds, fruitHome));
+    bringIn(fruitSprite, fruitHome);
 }
 
 void FruitScene::addCutStep(const Cut& cut, Tool tool, KnifeStroke::Params stroke) {
     tool.sprite = knife;
     tool.rest = onTable(670, 265);
-    tool.target = onTable(cut.mark);
     tool.hint = {onTable(661, 532)};
-    tool.heldHint = Hint{onTable(cut.hint)};
+    tool.goal = {uncutFruit(), onFruit(cut.mark), Hint{onFruit(cut.hint)}};
     stroke.from = onFruit(cut.from);
     stroke.to = onFruit(cut.to);
     addStep<KnifeStroke>(std::move(tool), std::move(stroke));
@@ -61,9 +60,8 @@ void FruitScene::addCutStep(const Cut& cut, Tool tool, KnifeStroke::Params strok
 void FruitScene::addCarryStep(const Carry& carry) {
     const Tool tool{.sprite = fruitSprite,
                     .rest = carry.rest.value_or(fruitHome),
-                    .target = onTable(395, 800),
-                    .hint = {onTable(carry.hint)},
-                    .heldHint = Hint{onTable(386, 862)},
+                    .hint = {onFruit(carry.hint)},
+                    .goal = {{bowlBack, bowlFront}, onTable(395, 800), Hint{onTable(386, 862)}},
                     .entry = Entry::InPlace,
                     .entryDelay = kEntrySeconds,
                     .restPicture = carry.restPicture,

@@ -11,7 +11,7 @@ namespace mirabun {
 class FruitScene : public RecipeScene {
 public:
     struct Cut {
-        // What the knife must be brought to, and the hand meanwhile.
+        // The knife's marker, and the hand while the knife is held.
         Vec2 mark;
         Vec2 hint;
         // The stroke that the knife then makes.
@@ -61,6 +61,8 @@ protected:
     void slideBowlIn();
     void slideFruitIn();
 
+    // What lies under the knife.
+    virtual Thing uncutFruit() const { return {fruitSprite}; }
     // Of the tool and the stroke, the knife and all points are filled in.
     void addCutStep(const Cut& cut, Tool tool, KnifeStroke::Params stroke);
     // The bowl comes, and the player carries the fruit into it.
@@ -81,6 +83,7 @@ private:
 
     const Fruit fruit_;
     const Vec2 designHome_;
+    Sprite* bowlFront = nullptr;
 };
 
 }  // namespace mirabun

@@ -25,6 +25,7 @@ protected:
 private:
     void addSprites() override;
     void addSteps() override;
+    Thing uncutFruit() const override { return fruitSlices; }
     void pushAside(size_t slice);
     void showPieces();
 
