@@ -12,11 +12,10 @@ PRONUNCIATIONS = {
     "paneer": "((p ax) 0) ((n ih r) 1)",
 }
 
-# The voice is spoken slowly and played faster, which raises its pitch without warbling.
 VOICE = """(voice_cmu_us_slt_arctic_hts)
            (set! hts_engine_params (cons '("-r" {pace}) hts_engine_params))"""
-BRIGHTEN = "gain -6 speed 1.09 highpass 110 lowpass 8500 equalizer 3200 1q 2"
-EVEN_OUT = "norm -6 compand 0.0002,0.04 6:-70,-70,-40,-36,-24,-18,0,-12 0 -20 0.001"
+# Speeding the voice up or compressing it would blur the words.
+BRIGHTEN = "gain -6 highpass 110 lowpass 8500 equalizer 3200 1q 2"
 TRIM_START = "silence 1 0.005 -56d fade h 0.004 pad 0.02"
 
 
@@ -29,4 +28,4 @@ def say(sentence, pace):
         if not wave.read():
             raise AssetError("text2wave said nothing: is the voice installed?")
         spoken = sox([wave.name])
-    return apply(spoken, f"{BRIGHTEN} {EVEN_OUT} {TRIM_START} reverse {TRIM_START} reverse")
+    return apply(spoken, f"{BRIGHTEN} norm -6 {TRIM_START} reverse {TRIM_START} reverse")

@@ -101,4 +101,4 @@ SENTENCES = {
 
 def pace(name):
     """Unhurried, except for the flavours: their chooser leaves two seconds after the choice."""
-    return 0.9 if name.startswith("smoothie_") else 0.8
+    return 1.0 if name.startswith("smoothie_") else 0.9

@@ -1,6 +1,7 @@
 """The fruits that are sliced. All slices of a fruit share a canvas, and stacked they are whole.
 
 Each slice hides the cut face of the next one to its left, until it is pushed aside.
+The first is pushed up to the resting knife, so the right ends are short and the stalks on the left.
 """
 
 from ..kit import fruit
@@ -79,13 +80,13 @@ def _banana_face(rx, ry):
 
 
 def _declare_banana():
-    outline = _rounded([(-186, 62), (-178, 22), (-110, -48), (14, -80), (130, -50), (188, 4),
-                        (196, 34), (172, 40), (110, 18), (14, 4), (-84, 26), (-160, 68)])
-    skin = stalk("M186 24L206 44", "#a5a03a", 16) + circle(208, 46, 8, "#6e4222", 3) + _skin(
+    outline = _rounded([(-182, 52), (-172, 18), (-110, -48), (4, -84), (110, -66), (166, -24),
+                        (180, 12), (156, 20), (100, 4), (8, 0), (-84, 24), (-158, 60)])
+    skin = stalk("M-172 44L-192 66", "#a5a03a", 16) + circle(-194, 68, 8, "#6e4222", 3) + _skin(
         outline, down("#fff08a", "#ffdc45", "#ffbf1f"),
-        stroke("M-176 50Q10-92 188 24", "#e8a818", 3.5),
+        stroke("M-174 44Q0-90 172 6", "#e8a818", 3.5),
         highlight("M-118-20Q-60-58 10-60", 7),
-        circle(-184, 58, 15, "#6e4222"),
+        circle(178, 12, 14, "#6e4222"),
     )
     _declare(5, outline, skin, _banana_face, 15, (130, 71, 14, -47, -96))
 
@@ -97,14 +98,14 @@ def _mango_face(rx, ry):
 
 
 def _declare_mango():
-    outline = _rounded([(-176, -40), (-140, -122), (-30, -142), (90, -118), (160, -56), (184, 36),
-                        (156, 70), (90, 66), (0, 90), (-110, 84), (-172, 34)])
+    outline = _rounded([(-178, -30), (-146, -112), (-50, -142), (50, -122), (130, -122), (166, -84),
+                        (152, -6), (96, 62), (0, 94), (-110, 88), (-172, 40)])
     top = stalk("M-160-58L-184-72", fruit.TWIG, 9)
     skin = top + _skin(
         outline, radial("#ffe45e", "#ffb020", "#f5602e"),
         ellipse(-150, -30, 90, 110, "#f5502e", opacity=0.2, filter="url(#blur-18)"),
-        highlight("M-84-100Q-30-120 30-106", 11),
-        dots([(70, 20), (100, -10), (126, 24), (-10, 44), (-70, 30), (140, -4)], 2.4, "#ffe9a0"),
+        highlight("M-104-94Q-54-120 6-108", 11),
+        dots([(70, 20), (84, -14), (60, -40), (-10, 44), (-70, 30), (134, -44)], 2.4, "#ffe9a0"),
     ) + sprout(-178, -68, 190, 1.1, leaf(DARK_LEAF, 24))
     _declare(4, outline, skin, _mango_face, 22, (121, 32, -43, -102))
 
@@ -120,13 +121,13 @@ def _melon_face(rx, ry):
 
 
 def _declare_watermelon():
-    outline = [(x * 148, y * 108 - 4) for x, y in (polar(1, 3 * i + 1) for i in range(120))]
-    bands = "M-150-4Q0-176 150-4Q0-62-150-4Q0 54 150-4Q0 168-150-4"
-    skin = stalk("M146-4q16 0 18-16", fruit.TWIG, 5) + _skin(
+    outline = [(x * 134, y * 106 - 4) for x, y in (polar(1, 3 * i + 1) for i in range(120))]
+    bands = "M-136-4Q0-174 136-4Q0-62-136-4Q0 54 136-4Q0 166-136-4"
+    skin = stalk("M-132-4q-16 0-18-16", fruit.TWIG, 5) + _skin(
         outline, radial("#a5e26a", "#49a83c"),
         stroke(bands, "#22702e", 17),
         stroke(bands, "#22702e", 25, stroke_dasharray="2 30"),
-        highlight("M-112-48Q-92-78-62-88", 9, 0.6),
+        highlight("M-104-48Q-86-76-60-86", 9, 0.6),
     )
     _declare(7, outline, skin, _melon_face, 24, (52, -1, -44))
 

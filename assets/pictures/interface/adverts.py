@@ -1,10 +1,12 @@
 """The banner strip, the poster, the new-game advert and the list of more games."""
 
+from itertools import cycle
+
 from .. import add
 from ..kit import fruit, vegetables
-from ..kit.ornaments import lettering, rays
+from ..kit.ornaments import HEART, lettering, rays, sparkle, star
 from ..kit.palette import BLUE, CREAM, GREEN, INK, PINK, PURPLE, RED, SUN, WALL, WHITE, YOLK
-from ..kit.svg import at, circle, clipped, down, highlight, join, path, polar, rect
+from ..kit.svg import at, circle, clipped, down, highlight, join, path, polar, rect, stroke
 from . import bunny, treats
 
 BANNER = (720, 84)
@@ -13,6 +15,11 @@ LIST_FOOT = 18  # The list scrolls from this far above the bottom of its panel.
 FRUIT = (fruit.strawberry, fruit.orange_slice, fruit.kiwi_slice)
 VEGETABLES = (vegetables.carrot, vegetables.tomato, vegetables.avocado_half)
 SUMMER = (fruit.watermelon_slice, fruit.banana, fruit.grapes)
+ORCHARD = (*FRUIT, fruit.apple, fruit.blackberry, fruit.mango, fruit.blueberries, fruit.orange)
+GARDEN = (*VEGETABLES, vegetables.corn, vegetables.beet, vegetables.peas, vegetables.capsicum,
+          vegetables.cucumber_slice)
+PICNIC = (*SUMMER, fruit.pineapple, fruit.strawberry_half, fruit.coconut_half, fruit.kiwi_slice,
+          fruit.orange_segment)
 
 
 def rounded(x, y, width, height, r):
@@ -34,9 +41,20 @@ def sunny(width, height, colours, corner, *parts):
     )
 
 
-def banner(colours, words, ingredients):
-    food = at(-246, 0, treats.row(ingredients, 66, 0.64))
-    return sunny(*BANNER, colours, 20, food, lettering(words, 26, 13, 38))
+def frieze(colours, trinket, ingredients):
+    """Food along a winding ribbon. It has no frame, which would make it look like a button."""
+    width, height = BANNER
+    step = width / (len(ingredients) + 0.5)
+    ribbon = f"M{step / 4} 0q{step / 2} -18 {step} 0" + f"t{step} 0" * (len(ingredients) - 1)
+    return at(
+        0,
+        height / 2,
+        stroke(ribbon, WHITE, 38),
+        stroke(ribbon, colours[0], 30),
+        [at(step * (i + 1.25), 0, trinket) for i in range(len(ingredients) - 1)],
+        [treats.arranged(food, 0.58, (step * (i + 0.75), 5 * lean, 12 * lean))
+         for i, (food, lean) in enumerate(zip(ingredients, cycle((-1, 1))))],
+    )
 
 
 def strip(width):
@@ -107,9 +125,10 @@ def spinner():
             for i in range(10)]
 
 
-add("banner_ad_1.png", *BANNER, banner(PINK, "More fun to play!", FRUIT))
-add("banner_ad_2.png", *BANNER, banner(BLUE, "Cook and play!", VEGETABLES))
-add("banner_ad_3.png", *BANNER, banner(SUN, "Try a new game!", SUMMER))
+add("banner_ad_1.png", *BANNER, frieze(PINK, at(0, 0, path(HEART, WHITE), scale=0.4), ORCHARD))
+add("banner_ad_2.png", *BANNER, frieze(BLUE, star(8), GARDEN))
+add("banner_ad_3.png", *BANNER, frieze(SUN, sparkle(10), PICNIC))
+add("BT_get_it.png", 150, 68)  # Lies on every banner; blank, since these lead nowhere.
 add("banner_touch.png", *BANNER)
 add("block_portraint.png", 768, STRIP_HEIGHT, strip(768))
 add("block_landscape.png", 1024, STRIP_HEIGHT, strip(1024))

@@ -1,4 +1,4 @@
-"""Buttons: discs with a white rim and a wordless glyph, and a few pills."""
+"""Buttons: discs with a white rim and a wordless glyph, and a pill."""
 
 from .. import add
 from ..kit.ornaments import lettering, star_outline
@@ -102,4 +102,3 @@ for name, (colours, glyph, size) in DISCS.items():
 
 add("privacy.png", 220, 64, privacy(BLUE))
 add("privacy1.png", 220, 64, privacy(("#8fd6ff", "#48a3e3")))
-add("BT_get_it.png", 150, 68, at(75, 33, pill(140, 56, GREEN), lettering("Get it", 0, 10, 30)))

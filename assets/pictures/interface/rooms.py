@@ -9,6 +9,9 @@ from ..kit.svg import at, circle, clipped, down, ellipse, group, join, path, rec
 
 WIDTH = 768
 HEIGHT = 1024
+TABLE_DEPTH = 540
+EDGE = 10
+TABLE_TONE = "#f2be7e"
 SEAM = "#cf8f4e"
 FRAME = "#7fb5b0"
 ROSE = ("#ffb3c4", "#e07f9a")
@@ -120,21 +123,31 @@ def utensil_rail():
     return join(hung, rect(-76, -5, 152, 10, WHITE, 3, rx=5, stroke=FRAME))
 
 
-def planks(top, height):
-    """A wooden top. No grain reaches its sides, so a narrower copy joins it without a mark."""
+def boards(top, height, tones):
+    """Bare wood. No grain reaches its sides, so a narrower copy joins it without a mark."""
     chance = random.Random(height)
     grain = [
         stroke(f"M{chance.randint(12, 524)} {y}q60-8 120 0t110 0", "#d5924f", 3, opacity=0.4)
         for y in range(top + 40, top + height - 10, 33)
     ]
     seams = [rect(0, y, WIDTH, 3, SEAM, opacity=0.6) for y in range(top + 140, top + height, 132)]
-    return join(
-        rect(0, top, WIDTH, height, down(*WOOD)),
-        grain,
-        seams,
-        rect(0, top, WIDTH, 10, SEAM),
-        rect(0, top + 10, WIDTH, 5, WHITE, opacity=0.25),
-    )
+    return join(rect(0, top, WIDTH, height, down(*tones)), grain, seams)
+
+
+def back_edge(top):
+    return rect(0, top, WIDTH, EDGE, SEAM)
+
+
+def planks(top, height):
+    """A wooden top with its back edge."""
+    shine = rect(0, top + EDGE, WIDTH, 5, WHITE, opacity=0.25)
+    return join(boards(top, height, WOOD), back_edge(top), shine)
+
+
+def table(picture_height):
+    """Fills the foot of a picture. On a tall screen a lower copy lies over the backdrop's, and
+    must not show where it ends: so it has no edge, and its far half is of one tone."""
+    return boards(picture_height - TABLE_DEPTH, TABLE_DEPTH, (TABLE_TONE, TABLE_TONE, WOOD[1]))
 
 
 def furnished_wall(height):
@@ -176,8 +189,9 @@ def counter(top, front, bottom):
 
 
 add("bg_3.png", WIDTH, HEIGHT, wall(256), at(384, 26, window(260, 152)), planks(194, 830))
-add("bg_4.png", WIDTH, HEIGHT, furnished_wall(512), planks(484, 540))
+add("bg_4.png", WIDTH, HEIGHT, furnished_wall(512), back_edge(HEIGHT - TABLE_DEPTH - EDGE),
+    table(HEIGHT))
 add("bg_5.png", WIDTH, 682, counter(132, 512, 682))
 add("table1.png", WIDTH, 830, planks(0, 830))
-add("table.png", WIDTH, 612, planks(72, 540))
+add("table.png", WIDTH, 612, table(612))
 add("black_screen.png", 8, 8, rect(0, 0, 8, 8, "#000000"))  # The game stretches it.

@@ -49,10 +49,10 @@ def droplets(count, rx, ry, seed):
     return scatter(beads, count, rx, ry, seed)
 
 
-def pool(radius, tones, edge, opacity=None):
+def pool(radius, tones, edge):
     """A round of liquid, seen from above."""
     return join(
-        circle(0, 0, radius, radial(*tones), 3, stroke=edge, opacity=opacity),
+        circle(0, 0, radius, radial(*tones), 3, stroke=edge),
         circle(0, 0, radius * 0.95, "none", radius * 0.03, stroke=WHITE, opacity=0.2),
         highlight(arc(radius * 0.87, -75, -30), radius * 0.035, 0.55),
     )

@@ -3,20 +3,20 @@
 import random
 
 from ..kit.crockery import arc
-from ..kit.morsels import grains
+from ..kit.morsels import frill, grains
 from ..kit.palette import WHITE
-from ..kit.svg import at, blob, circle, group, highlight, join, path, polar, radial, ring, scatter
-from ..kit.svg import stroke
+from ..kit.svg import at, blob, blurred, circle, clipped, group, highlight, join, path, polar
+from ..kit.svg import radial, ring, scatter, stroke
 from ..kitchen.stove import PAN_INSIDE
 from .broth import BAY_LEAF, CABBAGE, CARROT, CELERY, CORN, GARLIC, HERBS, ONION, PEA, PEPPER
-from .broth import POTATO, PUREE, SOUP, SOUP_EDGE, afloat, centred, droplets, finished_top, pool
+from .broth import POTATO, SOUP, SOUP_EDGE, afloat, centred, droplets, finished_top, pool
 from .broth import spiral
 
 _SIZE = 2 * PAN_INSIDE
 _RADIUS = PAN_INSIDE - 5
 # How far from the middle a piece may lie.
 _REACH = _RADIUS - 24
-_CHOPPED = (CARROT, PEA, ONION, CELERY, PEA, CABBAGE, GARLIC)
+_PUREE = ("#ff7a2e", "#f04424")
 _OIL = ("#fff08a", "#ecc52c")
 
 # Each with its number of pieces, and where its heap lands, in degrees from straight up.
@@ -54,20 +54,29 @@ def _declare_vegetables():
             _layer(f"soup_{name}_ani{stage}.png", layer)
 
 
+def _spill(outline, tones, edge, opacity):
+    """A liquid that the vegetables show through. It grows from nothing, so it carries no pieces."""
+    deep_rim = clipped(path(outline, WHITE), blurred(9, stroke(outline, tones[1], 36)))
+    return join(path(outline, radial(*tones), opacity=opacity), deep_rim, stroke(outline, edge, 3))
+
+
 def _puree():
-    """Too thick to see through, so it carries vegetables of its own."""
+    """A thin coat with a thick swirl on it: any more red would turn the greens brown."""
+    swirl = spiral(118, 2.1)
     return join(
-        path(blob(132, 132, 3, 0.07, 16), radial(*PUREE), 3, stroke="#b02415"),
-        stroke(spiral(112, 2.6), "#ff9a7d", 5, opacity=0.6, stroke_dasharray="60 24"),
-        afloat(_CHOPPED, 36, 110, 110, 2),
+        _spill(frill(122, 122, 9, 0.62), _PUREE, "#c42a18", 0.3),
+        blurred(3, stroke(swirl, _PUREE[1], 20, opacity=0.6)),
+        stroke(swirl, _PUREE[1], 12),
+        stroke(swirl, "#ffb59c", 3, opacity=0.7, stroke_dasharray="26 60"),
     )
 
 
 def _broth():
+    outline = blob(_RADIUS + 3, _RADIUS + 3, 6, 0.015, 24)
     return join(
-        pool(_RADIUS, ("#ffd873", "#f59a35"), "#d97f22", 0.9),
+        _spill(outline, ("#ffd23c", "#ffa62b"), "#d97f22", 0.34),
         droplets(16, _REACH, _REACH, 4),
-        afloat(_CHOPPED, 36, _REACH, _REACH, 6, 0.92),
+        highlight(arc(_RADIUS - 18, -75, -30), 5, 0.55),
     )
 
 
