@@ -5,7 +5,7 @@
 namespace mirabun {
 namespace {
 
-constexpr Size kUprightScreens[] = {{768, 1024}, {600, 1024}, {720, 1600}};
+constexpr Size kUprightScreens[] = {{768, 1024}, {600, 1024}, {720, 1600}, {720, 1800}};
 
 bool isOnButton(const Player& player, Vec2 point) {
     return std::ranges::any_of(player.seen(""), [&](const NodeInfo& node) {

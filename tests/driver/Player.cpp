@@ -226,8 +226,7 @@ NodeInfo Player::toolShown() {
 
 Vec2 Player::grab() {
     const NodeInfo tool = toolShown();
-    // A wide screen spreads the hints further than it scales the tools.
-    finger_ = game.isLandscape() ? tool.drawn.centre() : hand()->pointOn(tool);
+    finger_ = hand()->pointOn(tool);
     const int clicks = timesHeard("button.mp3");
     down(finger_);
     if (timesHeard("button.mp3") == clicks) {
@@ -255,10 +254,11 @@ void Player::followHint() {
 
 void Player::useTool() {
     const std::string tool = toolShown().picture;
+    const Pointing atTool = *hand();
     grab();
     snap();
     if (tool.starts_with("sw1_spon") || tool.starts_with("spatula")) {
-        rub(circle(finger_, 50 * unit()));
+        rub(circle(destination(atTool), 50 * unit()));
     } else if (tool.starts_with("PR_screen2_roller")) {
         const Vec2 middle = destination(*hand());
         rub({middle + Vec2{0, 60 * unit()}, middle - Vec2{0, 60 * unit()}});

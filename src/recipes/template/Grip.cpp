@@ -7,7 +7,7 @@ namespace {
 constexpr Vec2 kFingertip{-45, 79};
 // In design units: how far a finger may wobble and still be picking up, how close it must come to
 // the fingertip, and how finely a long tool is tried along its length.
-constexpr double kWobble = 45;
+constexpr double kWobble = 50;
 constexpr double kCloseToFingertip = 70;
 constexpr double kStride = 15;
 

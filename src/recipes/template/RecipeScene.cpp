@@ -70,7 +70,8 @@ void RecipeScene::addBackdrop() {
     }
     dropZone = addMarker("detectDiff.png", {});
     hintHand = addSprite(this, "Indication_Hand.png", {}, kHandZ);
-    hintHand->setScale(stretch() * kHandScale);
+    // Stretched with the screen, its leaning finger would point past the tool.
+    hintHand->setScale(scaleMin * kHandScale);
     grip_.emplace(*hintHand, scaleMin);
     hideHand();
 }

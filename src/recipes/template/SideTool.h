@@ -12,7 +12,7 @@ inline constexpr Vec2 kPlateParked{1126, 660};
 inline Tool sideTool(const RecipeScene& scene, Sprite* sprite, Goal goal, Vec2 rest = kPlateRest) {
     return {.sprite = sprite,
             .rest = scene.onTable(rest),
-            .hint = {scene.onTable(617, 860)},
+            .hint = {scene.onTableBy(rest, {617, 860})},
             .goal = std::move(goal)};
 }
 

@@ -48,7 +48,7 @@ void Stove::turn(double knobAngle, int flameOpacity) {
 }
 
 void Stove::addLightStep() {
-    const Action bringPan = call(slideIn(pan_, scene_.onTable(278, 473)));
+    const Action bringPan = call(slideIn(pan_, scene_.onTable(kPanOnTable)));
     const auto light = [this] {
         turn(kKnobOn, kOpaque);
         pan_->run(scene_.praise(pan_));

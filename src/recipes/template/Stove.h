@@ -7,6 +7,7 @@ namespace mirabun {
 // The stove with its knob, and the pan that slides onto it.
 class Stove {
 public:
+    static constexpr Vec2 kPanOnTable{278, 473};
     // The middle of the pan's inside, in the pan's space.
     static constexpr Vec2 kPanMiddle{210, 176};
 

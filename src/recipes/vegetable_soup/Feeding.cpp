@@ -23,7 +23,7 @@ constexpr Vec2 kSpoonBowl{85, 44};
 
 // Where on the screen a full spoon may lie, with the hand on it in sight and clear of the banner.
 constexpr Vec2 kLowestStay{0, 100};
-constexpr Vec2 kHighestStay{660, 890};
+constexpr Vec2 kHighestStay{600, 890};
 
 }  // namespace
 

@@ -157,11 +157,12 @@ Sprite* Vegetable_Soup1::addTippingStep(const Carrier& carrier, const Helping& h
 }
 
 void Vegetable_Soup1::addStirStep(int endCount, std::function<void(int)> onCount) {
+    const auto byPan = [this](double x, double y) { return onTableBy(Stove::kPanOnTable, {x, y}); };
     const Tool tool{.sprite = spatula,
-                    .rest = onTable(367, 657),
-                    .hint = {onTable(360, 720), 180},
-                    .goal = {{stove->pan()}, onTable(275, 475)}};
-    addStep<Stir>(tool, Stir::Params{.box = onTable({265, 479}, {479, 683}),
+                    .rest = byPan(367, 657),
+                    .hint = {byPan(360, 720), 180},
+                    .goal = {{stove->pan()}, byPan(275, 475)}};
+    addStep<Stir>(tool, Stir::Params{.box = Rect::between(byPan(265, 479), byPan(479, 683)),
                                      .mixLayer = soupBase,
                                      .endCount = endCount,
                                      .park = onTable(kSpatulaParked),

@@ -12,7 +12,7 @@ constexpr double kSliceGap = 20;
 void SlicingScene::addSprites() {
     addBowl({table_.pieces});
     addChoppingBoard();
-    fruitSprite = addProp(table_.pieces.picture, onTable(table_.piecesHome));
+    fruitSprite = addProp(table_.pieces.picture, onFruit(table_.piecesHome));
     fruitSprite->setVisible(false);
     for (int i = 0; i <= std::ssize(table_.cuts); ++i) {
         fruitSlices.push_back(
@@ -29,7 +29,7 @@ void SlicingScene::addSteps() {
         }
         addCutStep(table_.cuts[i], {.entry = i == 0 ? Entry::SlidesIn : Entry::InPlace}, stroke);
     }
-    addCarryStep({.rest = onTable(table_.piecesHome)});
+    addCarryStep({.rest = onFruit(table_.piecesHome)});
 }
 
 // Far enough to leave room for the slices that are still to be cut.
