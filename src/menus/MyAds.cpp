@@ -18,7 +18,8 @@ Size designSize() {
     return game.isLandscape() ? Size{kDesignSize.height, kDesignSize.width} : kDesignSize;
 }
 
-Vec2 stripPoint() {
+// The centre of the plate, of the house pictures and of the tap area.
+Vec2 stripPosition() {
     const bool atTop = game.bannerAdLocation == BannerPlace::Top;
     return {designSize().centre().x, atTop ? designSize().height - 51 : 50};
 }
@@ -29,7 +30,7 @@ MyAds::MyAds() : ScaledLayer(designSize()) {}
 
 void MyAds::init() {
     stripPlate = addStretched(game.isLandscape() ? "block_landscape.png" : "block_portraint.png",
-                              stripPoint());
+                              stripPosition());
     stripPlate->setVisible(false);
     for (int i = 0; i < kPictures; ++i) {
         houseBanners[i] = addProp(numbered("banner_ad_", i + 1, ".png"), stripPlate->position());
@@ -91,8 +92,9 @@ void MyAds::onTouchesBegan(Vec2 point) {
 }
 
 void MyAds::onTouchesEnded(Vec2 point) {
+    const Vec2 stripPoint = stripPlate->toLocal(point);
     logPoint("Move", point);
-    logPoint("temp", stripPlate->toLocal(point));
+    logPoint("temp", stripPoint);
 }
 
 }  // namespace mirabun
