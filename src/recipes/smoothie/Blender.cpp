@@ -20,6 +20,8 @@ constexpr int kSwitchedOn = kOpaque - 1;
 constexpr double kSwirlFromX = -61;
 constexpr double kSwirlToX = 359;
 constexpr double kAssemblySeconds = 2;
+// The shape of the jug's inside, which is cut out of the mask.
+constexpr const char* kJugEraser = "smoothie1_black_image.png";
 
 }  // namespace
 
@@ -64,7 +66,7 @@ void Blender::assemble() {
 
 void Blender::GeneratingRenderTexture(int maskZ) {
     auto* jugMask = scene_.add<Snapshot>(maskZ, scene_, std::vector<Node*>{mixerBase, jugBack});
-    jugMask->cutOut("smoothie1_black_image.png", jugBack->position(), scene_.scaleMin);
+    jugMask->cutOut(kJugEraser, jugBack->position(), scene_.scaleMin);
 }
 
 void Blender::addSwitchStep(Action entry, Callback onPress) {

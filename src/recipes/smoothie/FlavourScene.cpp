@@ -46,7 +46,7 @@ Action landAt(Vec2 target) {
 FlavourScene::FlavourScene(const Flavour& flavour)
     : RecipeScene({.backdrop = Backdrop::RigidTable,
                    .opening = Opening::Board,
-                   .next = ScreenManager::onSmoothie_Level2,
+                   .Next_Wait = ScreenManager::onSmoothie_Level2,
                    .home = ScreenManager::onSmoothie_Selection}),
       flavour_(flavour) {}
 
@@ -125,22 +125,22 @@ void FlavourScene::PlateAction(const std::vector<Piece>& pieces) {
 void FlavourScene::addHoneyStep() {
     Sprite* honeySpoon = addProp("smoothie1_spoon.png", onTable(kHoneySpoonParked), kOverJugZ);
     const Honey honey{
-        .jar = addProp("smoothie_honey.png", onTable(kJarParked), kWaitingZ),
-        .jarFront = addProp("smoothie_honey1.png", onTable(kJarParked), kJarFrontZ),
-        .spoon = honeySpoon,
-        .onSpoon = addCentred(honeySpoon, "smoothie1_spoon1.png", 1),
-        .inJug = addClearLayer(blender->jugBack, "smoothie1_honey.png", kOverPiecesZ)};
+        .honeyJar = addProp("smoothie_honey.png", onTable(kJarParked), kWaitingZ),
+        .honeyJarFront = addProp("smoothie_honey1.png", onTable(kJarParked), kJarFrontZ),
+        .honeySpoon = honeySpoon,
+        .spoonHoney = addCentred(honeySpoon, "smoothie1_spoon1.png", 1),
+        .jugHoney = addClearLayer(blender->jugBack, "smoothie1_honey.png", kOverPiecesZ)};
 
     Tool tool = toolForJug(honeySpoon, kHoneySpoonRest, {628, 729}, 180);
     tool.onEnter = [this, honey] {
-        bringIn(honey.jar, onTable(kJarRest));
-        bringIn(honey.jarFront, onTable(kJarRest));
+        bringIn(honey.honeyJar, onTable(kJarRest));
+        bringIn(honey.honeyJarFront, onTable(kJarRest));
     };
     tool.onPick = putAtZ(honeySpoon, kOverJarZ);
     tool.onReturn = putAtZ(honeySpoon, kOverJugZ);
     const auto hangInJug = [this, honey] {
-        honey.spoon->setZ(kInJugZ);
-        honey.spoon->setPosition(overJug({284, 689}));
+        honey.honeySpoon->setZ(kInJugZ);
+        honey.honeySpoon->setPosition(overJug({284, 689}));
         run(after(0.2, [this, honey] { HoneyDropAction(honey); }));
     };
     addStep<Drag>(tool, hangInJug).say("add honey.mp3");
@@ -150,22 +150,22 @@ void FlavourScene::HoneyDropAction(const Honey& honey) {
     for (int count = 1; count <= kHoneyDrops; ++count) {
         const Action land = call([honey, count] {
             const bool last = count == kHoneyDrops;
-            honey.inJug->setOpacity(last ? kOpaque : 50 * count);
-            honey.onSpoon->setOpacity(last ? 0 : kOpaque - 30 * count);
+            honey.jugHoney->setOpacity(last ? kOpaque : 50 * count);
+            honey.spoonHoney->setOpacity(last ? 0 : kOpaque - 30 * count);
         });
-        Sprite* drop = addSprite(honey.spoon, "smoothie_honey2.png", {24, -13});
+        Sprite* drop = addSprite(honey.honeySpoon, "smoothie_honey2.png", {24, -13});
         drop->setOpacity(0);
         drop->run(sequence(delay((count - 1) * kDropSeconds), fadeTo(0, kOpaque),
                            sound(Sound::Drip), moveTo(kDropSeconds, {24, -177}), fadeTo(0.2, 0),
                            land));
     }
-    const Action clearAway = spawn(sendAway(honey.jar, onTable(kJarParked)),
-                                   sendAway(honey.jarFront, onTable(kJarParked)),
-                                   sendAway(honey.spoon, onTable(kHoneySpoonParked)));
-    honey.spoon->run(sequence(delay(2.5), call(putAtZ(honey.spoon, kOverJarZ)),
-                              moveTo(kReturnSeconds, onTable(kHoneySpoonRest)),
-                              call(putAtZ(honey.spoon, kOverJugZ)), praise(blender->jugFront),
-                              delay(0.5), clearAway, nextStep()));
+    const Action clearAway = spawn(sendAway(honey.honeyJar, onTable(kJarParked)),
+                                   sendAway(honey.honeyJarFront, onTable(kJarParked)),
+                                   sendAway(honey.honeySpoon, onTable(kHoneySpoonParked)));
+    honey.honeySpoon->run(sequence(delay(2.5), call(putAtZ(honey.honeySpoon, kOverJarZ)),
+                                   moveTo(kReturnSeconds, onTable(kHoneySpoonRest)),
+                                   call(putAtZ(honey.honeySpoon, kOverJugZ)),
+                                   praise(blender->jugFront), delay(0.5), clearAway, nextStep()));
 }
 
 void FlavourScene::addSpoonStep(const Spoonful& food) {

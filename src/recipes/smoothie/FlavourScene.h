@@ -43,11 +43,11 @@ private:
         Vec2 jugTarget;
     };
     struct Honey {
-        Sprite* jar;
-        Sprite* jarFront;
-        Sprite* spoon;
-        Sprite* onSpoon;
-        Sprite* inJug;
+        Sprite* honeyJar;
+        Sprite* honeyJarFront;
+        Sprite* honeySpoon;
+        Sprite* spoonHoney;
+        Sprite* jugHoney;
     };
 
     void addSprites() final;

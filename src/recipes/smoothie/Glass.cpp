@@ -10,6 +10,8 @@ constexpr int kBackZ = 1;
 constexpr int kFrontZ = 12;
 // Over a straw.
 constexpr int kContentZ = 1;
+// The shape of the glass's inside, which is cut out of the mask.
+constexpr const char* kEraser = "smoothie2_black_image.png";
 
 }  // namespace
 
@@ -23,7 +25,7 @@ Glass::Glass(RecipeScene& scene, Vec2 at, double scale)
 
 void Glass::addMask(RecipeScene& scene, int z) const {
     auto* maskTexture = scene.add<Snapshot>(z, scene, std::vector<Node*>{glassBack});
-    maskTexture->cutOut("smoothie2_black_image.png", glassBack->position(), glassBack->scale().x);
+    maskTexture->cutOut(kEraser, glassBack->position(), glassBack->scale().x);
 }
 
 std::string ofSmoothie(std::string_view start, std::string_view end) {
