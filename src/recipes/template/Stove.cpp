@@ -12,11 +12,11 @@ constexpr Vec2 kBottleParked{1129, 735};
 constexpr Span kOilFlow{0.5, 2.5};
 
 Sprite* addOilStream(Node* bottle) {
-    Sprite* stream = addSprite(bottle, "oil_ani1.png", {-20, 388}, -1);
-    stream->setRotation(110);
-    stream->setVisible(false);
-    stream->run(repeatForever(animate(0.1, {"oil_ani1.png", "oil_ani2.png", "oil_ani3.png"})));
-    return stream;
+    Sprite* oilStream = addSprite(bottle, "oil_ani1.png", {-20, 388}, -1);
+    oilStream->setRotation(110);
+    oilStream->setVisible(false);
+    oilStream->run(repeatForever(animate(0.1, {"oil_ani1.png", "oil_ani2.png", "oil_ani3.png"})));
+    return oilStream;
 }
 
 }  // namespace
