@@ -57,7 +57,7 @@ std::string platePicture(size_t plate) {
 Fruit_Bowl2::Fruit_Bowl2()
     : RecipeScene({.tableHeight = 417,
                    .adAlways = AdmobHelper::loadChartBoost,
-                   .next = ScreenManager::onFruit_Bowl3}) {}
+                   .Next_Wait = ScreenManager::onFruit_Bowl3}) {}
 
 void Fruit_Bowl2::addSprites() {
     bowl = addProp("FB2_bowl.png", onTable(384, 417));

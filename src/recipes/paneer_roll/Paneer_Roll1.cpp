@@ -23,8 +23,9 @@ constexpr int kWellMixed = 45;
 }  // namespace
 
 Paneer_Roll1::Paneer_Roll1()
-    : RecipeScene(
-          {.tableHeight = 365, .opening = Opening::Board, .next = ScreenManager::onPaneer_Roll2}) {}
+    : RecipeScene({.tableHeight = 365,
+                   .opening = Opening::Board,
+                   .Next_Wait = ScreenManager::onPaneer_Roll2}) {}
 
 void Paneer_Roll1::addSprites() {
     bowl = addProp("S_screen3_bowl.png", onTable(384, 365));

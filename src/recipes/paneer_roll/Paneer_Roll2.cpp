@@ -68,7 +68,7 @@ Paneer_Roll2::Paneer_Roll2()
                    .banner = Banner::Hidden,
                    .adAlways = game.RollCount == 0 ? AdmobHelper::loadChartBoost : Callback(),
                    .releaseStopsSounds = true,
-                   .next = ScreenManager::onPaneer_Roll3}),
+                   .Next_Wait = ScreenManager::onPaneer_Roll3}),
       rollsMade(countPass()) {}
 
 void Paneer_Roll2::addSprites() {

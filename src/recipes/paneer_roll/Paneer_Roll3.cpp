@@ -28,7 +28,7 @@ std::string friedRoll(int stage) {
 }  // namespace
 
 Paneer_Roll3::Paneer_Roll3()
-    : RecipeScene({.tableHeight = 407, .next = ScreenManager::onPaneer_Roll4}) {}
+    : RecipeScene({.tableHeight = 407, .Next_Wait = ScreenManager::onPaneer_Roll4}) {}
 
 void Paneer_Roll3::addSprites() {
     Sprite* pan = stove.emplace(*this, kPanZ).pan();

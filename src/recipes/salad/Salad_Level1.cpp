@@ -12,8 +12,9 @@ constexpr Vec2 kPlateParked{1424, 648};
 }  // namespace
 
 Salad_Level1::Salad_Level1()
-    : RecipeScene(
-          {.tableHeight = 407, .opening = Opening::Board, .next = ScreenManager::onSalad_Level2}) {}
+    : RecipeScene({.tableHeight = 407,
+                   .opening = Opening::Board,
+                   .Next_Wait = ScreenManager::onSalad_Level2}) {}
 
 void Salad_Level1::addSprites() {
     Sprite* pan = stove.emplace(*this, 2).pan();

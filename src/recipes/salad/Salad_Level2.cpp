@@ -22,7 +22,7 @@ Salad_Level2::Salad_Level2()
     : RecipeScene({.tableHeight = 370,
                    .banner = Banner::Hidden,
                    .adAlways = AdmobHelper::loadChartBoost,
-                   .next = ScreenManager::onSalad_Level3}) {}
+                   .Next_Wait = ScreenManager::onSalad_Level3}) {}
 
 void Salad_Level2::addSprites() {
     choppingBoard = addProp("S_screen2_chopping_board.png", onTable(384, 370));

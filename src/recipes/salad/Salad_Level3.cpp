@@ -44,7 +44,7 @@ constexpr int kCountsPerPicture = 15;
 Salad_Level3::Salad_Level3()
     : RecipeScene({.tableHeight = 365,
                    .adIfActive = AdmobHelper::loadAdmob,
-                   .next = ScreenManager::onSalad_Level4}) {}
+                   .Next_Wait = ScreenManager::onSalad_Level4}) {}
 
 void Salad_Level3::addSprites() {
     mixingBowl = addProp("S_screen3_bowl.png", onTable(384, 365));

@@ -30,7 +30,7 @@ Sandwich_Level1::Sandwich_Level1()
     : RecipeScene({.tableHeight = 365,
                    .opening = Opening::Board,
                    .releaseStopsSounds = true,
-                   .next = ScreenManager::onSandwich_Level2}) {}
+                   .Next_Wait = ScreenManager::onSandwich_Level2}) {}
 
 void Sandwich_Level1::addSprites() {
     mixingBowl = addProp("S_screen3_bowl.png", onTable(384, 365));

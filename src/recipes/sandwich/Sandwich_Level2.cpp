@@ -26,7 +26,7 @@ Sandwich_Level2::Sandwich_Level2()
                    .backdrop = Backdrop::Table,
                    .adAlways = AdmobHelper::loadChartBoost,
                    .releaseStopsSounds = true,
-                   .next = ScreenManager::onSandwich_Level3}) {}
+                   .Next_Wait = ScreenManager::onSandwich_Level3}) {}
 
 void Sandwich_Level2::addSprites() {
     choppingBoard = addProp("FB_screen1_chopping_board.png", onTable(355, 316));

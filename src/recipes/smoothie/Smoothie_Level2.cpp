@@ -19,7 +19,7 @@ constexpr Span kFlow{0.6, 2.5};
 Smoothie_Level2::Smoothie_Level2()
     : RecipeScene({.backdrop = Backdrop::Table,
                    .adAlways = AdmobHelper::loadAdmob,
-                   .next = ScreenManager::onSmoothie_Level3,
+                   .Next_Wait = ScreenManager::onSmoothie_Level3,
                    .home = ScreenManager::onSmoothie_Selection}) {}
 
 void Smoothie_Level2::addSprites() {

@@ -24,7 +24,7 @@ Smoothie_Selection::Smoothie_Selection()
     : RecipeScene({.backdrop = Backdrop::Table,
                    .hasNutritionItem = false,
                    .nextSound = "camera.mp3",
-                   .next = Next_Wait}) {}
+                   .Next_Wait = Next_Wait}) {}
 
 void Smoothie_Selection::addSprites() {
     smoothieStrip.emplace(

@@ -9,7 +9,7 @@ SceneSetup asFinal(SceneSetup setup) {
     setup.opening = Opening::Board;
     setup.hasNutritionItem = false;
     setup.nextSound = "camera.mp3";
-    setup.next = ScreenManager::onLastScreen;
+    setup.Next_Wait = ScreenManager::onLastScreen;
     return setup;
 }
 

@@ -26,6 +26,11 @@ Action handMovement(const Hint& hint, double scaleX) {
                     moveTo(0.2, hint.at + reach));
 }
 
+// Speaks a step's prompt.
+void DelayVocal(const std::string& voice) {
+    audio().playEffect(voice);
+}
+
 }  // namespace
 
 RecipeScene::RecipeScene(SceneSetup setup)
@@ -132,7 +137,7 @@ void RecipeScene::onNextLevel() {
     DelaySound(Sound::StopAll);
     audio().playEffect(setup_.nextSound);
     onLeaving();
-    nextItem->run(sequence(pulse(0.95, 0.2), call(setup_.next)));
+    nextItem->run(sequence(pulse(0.95, 0.2), call(setup_.Next_Wait)));
 }
 
 Step* RecipeScene::currentStep() const {
@@ -147,7 +152,7 @@ void RecipeScene::ToolEntry() {
     }
     step->enter();
     if (!step->voice().empty()) {
-        run(after(kPromptAfterSeconds, [step] { audio().playEffect(step->voice()); }));
+        run(after(kPromptAfterSeconds, [step] { DelayVocal(step->voice()); }));
     }
 }
 

@@ -40,7 +40,8 @@ struct SceneSetup {
     bool releaseStopsSounds = false;
     double nextY = 830;
     const char* nextSound = "button.mp3";
-    Callback next;
+    // Leaves the scene, once Next has been pressed.
+    Callback Next_Wait;
     Route home = ScreenManager::onLevelSelect;
 };
 

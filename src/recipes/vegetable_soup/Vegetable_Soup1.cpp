@@ -75,7 +75,7 @@ Vegetable_Soup1::Vegetable_Soup1()
     : RecipeScene({.tableHeight = 407,
                    .opening = Opening::Board,
                    .nextY = 850,
-                   .next = ScreenManager::onVegetable_Soup2}) {}
+                   .Next_Wait = ScreenManager::onVegetable_Soup2}) {}
 
 void Vegetable_Soup1::addSprites() {
     soupBase = addSprite(stove.emplace(*this, kPanZ).pan(), "soup_oil.png", Stove::kPanMiddle);

@@ -8,8 +8,9 @@ constexpr int kKnifeZ = 11;
 }  // namespace
 
 FruitScene::FruitScene(Fruit fruit, Vec2 home)
-    : RecipeScene(
-          {.tableHeight = 370, .banner = Banner::Hidden, .next = [fruit] { handOverFrom(fruit); }}),
+    : RecipeScene({.tableHeight = 370,
+                   .banner = Banner::Hidden,
+                   .Next_Wait = [fruit] { handOverFrom(fruit); }}),
       fruitHome(onTable(home)),
       fruit_(fruit),
       designHome_(home) {}
