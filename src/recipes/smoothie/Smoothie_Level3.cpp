@@ -26,7 +26,7 @@ void Smoothie_Level3::addSprites() {
     addSprite(glass->glassBack, ofSmoothie("smoothie3_straw"), {280, 262});
     addCentred(glass->glassFront, ofSmoothie("smoothie3_deco_"), -1);
     glass->addMask(*this, kSnapshotZ);
-    savePhoto({glass->glassBack, glass->glassFront});
+    GeneratingRenderTexture2({glass->glassBack, glass->glassFront});
     addSign("tap_to_drink.png", glass->glassFront->position(), 30 * scaleMin);
 }
 

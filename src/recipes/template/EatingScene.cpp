@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kCrumbsZ = 14;
 constexpr int kBitesForCamera = 7;
+// The shape of one bite.
+constexpr const char* kBiteBrush = "eating.png";
 
 }  // namespace
 
@@ -44,7 +46,7 @@ void EatingScene::bite(Vec2 point) {
     logDebug("Count=%d", ++biteCount);
     audio().playEffect("eat_sound_effect.mp3");
     addParticles(this, "biting.plist", point, kCrumbsZ);
-    fullDishTexture->cutOut("eating.png", point, 1.1 * scaleMin);
+    fullDishTexture->cutOut(kBiteBrush, point, 1.1 * scaleMin);
     if (biteCount >= kBitesForCamera) {
         revealCamera();
     }

@@ -22,22 +22,22 @@ void FinalScene::init() {
     nextItem->setPicture("BT_Camera.png");
 }
 
-void FinalScene::savePhoto(const std::vector<Node*>& props) const {
+void FinalScene::GeneratingRenderTexture2(const std::vector<Node*>& props) const {
     Snapshot(*this, props).save(kPhotoFile);
 }
 
 void FinalScene::addSign(const std::string& picture, Vec2 landing, double drift) {
     landing_ = landing + Vec2{drift, 0};
-    tapLabel = addSprite(this, picture, {landing.x, 1200 * scaleY}, kMenuZ);
-    tapLabel->setScale(0.9 * scaleMin);
-    tapLabel->setGlobalZ(1);
+    tapToEatHint = addSprite(this, picture, {landing.x, 1200 * scaleY}, kMenuZ);
+    tapToEatHint->setScale(0.9 * scaleMin);
+    tapToEatHint->setGlobalZ(1);
 }
 
 void FinalScene::begin() {
     const Vec2 bob{0, 30 * scaleMin};
-    tapLabel->run(sequence(delay(0.5), moveTo(1, landing_), moveTo(0.75, landing_ - bob),
-                           moveTo(0.75, landing_ + bob), moveTo(0.75, landing_), hide(),
-                           call([this] { onSignGone(); })));
+    tapToEatHint->run(sequence(delay(0.5), moveTo(1, landing_), moveTo(0.75, landing_ - bob),
+                               moveTo(0.75, landing_ + bob), moveTo(0.75, landing_), hide(),
+                               call([this] { onSignGone(); })));
 }
 
 void FinalScene::revealCamera(double praiseDelay) {

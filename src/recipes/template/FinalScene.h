@@ -12,7 +12,7 @@ protected:
     explicit FinalScene(SceneSetup setup);
 
     // Writes the photo of the backdrop with the given props.
-    void savePhoto(const std::vector<Node*>& props) const;
+    void GeneratingRenderTexture2(const std::vector<Node*>& props) const;
     // The sign waits above the screen, and drops to the point when the board has gone, or
     // `drift` to the right of it.
     void addSign(const std::string& picture, Vec2 landing, double drift = 0);
@@ -25,7 +25,7 @@ private:
     void init() override;
     void begin() override;
 
-    Sprite* tapLabel = nullptr;
+    Sprite* tapToEatHint = nullptr;
     Vec2 landing_;
     bool cameraRevealed = game.isDebug;
 };

@@ -31,7 +31,7 @@ void Vegetable_Soup2::addSprites() {
     addParticles(bowlFront, "smoke1.plist", {bowlFront->centre().x, 170})->setScale(0.6);
     spoon = addProp("Jq_spoon1.png", onTable(535, 300), kSpoonZ);
 
-    savePhoto({girl, bowlBack, spoon});
+    GeneratingRenderTexture2({girl, bowlBack, spoon});
     // The soup sinks behind a window in a still picture, so it never shows outside its bowl.
     add<Snapshot>(kSnapshotZ, *this, std::vector<Node*>{girl, bowlBack})
         ->cutOut(kSurface, bowlPoint, 1.1 * scaleMin);
