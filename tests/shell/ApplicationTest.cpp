@@ -135,6 +135,7 @@ TEST(Adverts, EachSceneMakesItsOwnAdCallsWithAdsOnOrOff) {
             SCOPED_TRACE(testing::Message() << each.scene << " " << each.variant
                                             << (adsActive ? " with ads" : " without ads"));
             player.forgetEvents();
+            // Before the banner strip's first check, which calls showAd or hideAd on its own.
             player.open(each.scene, each.variant);
             EXPECT_EQ(adCalls(player), adsActive ? each.withAds : each.withoutAds);
         }
