@@ -145,6 +145,44 @@ TEST_F(Feeds, TheFinalScreenShowsTheLastPosterFromTheCacheIfItCanBeRead) {
     EXPECT_FALSE(player->sees("black_screen"));
 }
 
+TEST_F(Feeds, TheFinalScreensButtonsActOnlyWhileNoPosterCoversThem) {
+    servePosters();
+    launch();
+    awaitResponses();
+    closePopup();
+    player->open("LastScreen");
+    // Pressed just before the cached poster opens, Rate is still pulsing when it does.
+    player->wait(0.7);
+    player->tapOn("BT_Rate");
+    player->wait(1);
+    EXPECT_TRUE(player->sees("web_poster"));
+    EXPECT_THAT(storeLinks(*player), IsEmpty());
+
+    closePopup();
+    player->tapOn("BT_Rate");
+    player->wait(0.5);
+    player->tapOn("BT_Level_MoreApps");
+    player->wait(0.5);
+    EXPECT_THAT(storeLinks(*player),
+                ElementsAre(buildSettings.appStoreLink, buildSettings.publisherSearchLink));
+}
+
+TEST_F(Feeds, TheHiddenListFailingUnderThePosterLeavesTheTitleCovered) {
+    servePosters();
+    // Redirected to itself, the list's feed fails once it is let through.
+    server.redirect(kListFeed, server.url(kListFeed));
+    server.hold(kListFeed);
+    launch();
+    player->waitUntil([&] { return player->sees("web_poster"); }, "the poster");
+    server.release(kListFeed);
+    awaitResponses();
+    player->wait(16);
+    EXPECT_TRUE(player->sees("web_poster"));
+    EXPECT_FALSE(player->input());
+    closePopup();
+    EXPECT_TRUE(player->input());
+}
+
 TEST_F(Feeds, AFailedDownloadNeverPairsTheOldPosterWithTheNewLink) {
     servePosters();
     for (int slot = 1; slot <= 5; ++slot) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/Files.h"
 #include "shell/ActivityCalls.h"
 #include "shell/ScreenManager.h"
@@ -86,6 +88,58 @@ TEST(Router, ARouteDuringAFadeBuildsNothing) {
     EXPECT_FALSE(director().isChanging());
     EXPECT_EQ(player.scene(), "LevelSelect");
     EXPECT_THAT(player.named("java"), Not(Contains("loadChartboost")));
+}
+
+// What a scene asks of the activity's ads as it is set up: banners and interstitials.
+Names adCalls(const Player& player) {
+    static const std::set<std::string> kAdMethods{"showAd", "hideAd", "loadAdmob",
+                                                  "loadChartboost"};
+    Names calls;
+    for (const std::string& method : player.named("java")) {
+        if (kAdMethods.contains(method)) {
+            calls.push_back(method);
+        }
+    }
+    return calls;
+}
+
+TEST(Adverts, EachSceneMakesItsOwnAdCallsWithAdsOnOrOff) {
+    const struct {
+        const char* scene;
+        int variant;
+        Names withAds;
+        Names withoutAds;
+    } cases[] = {
+        {"LevelSelect", 0, {"showAd", "loadAdmob", "loadAdmob"}, {"loadAdmob"}},
+        {"LastScreen", 0, {"hideAd"}, {"hideAd"}},
+        {"Salad_Level1", 0, {"showAd"}, {}},
+        {"Salad_Level2", 0, {"hideAd", "loadChartboost"}, {"loadChartboost"}},
+        {"Salad_Level3", 0, {"showAd", "loadAdmob"}, {}},
+        {"Salad_Level4", 0, {"showAd"}, {}},
+        {"Sandwich_Level2", 0, {"showAd", "loadChartboost"}, {"loadChartboost"}},
+        {"Sandwich_Level3", 0, {"showAd", "loadAdmob"}, {}},
+        {"Paneer_Roll2", 1, {"hideAd", "loadChartboost"}, {"loadChartboost"}},
+        {"Paneer_Roll2", 2, {"hideAd"}, {}},
+        {"Paneer_Roll4", 0, {"showAd", "loadAdmob"}, {}},
+        {"Vegetable_Soup2", 0, {"showAd", "loadAdmob"}, {"loadAdmob"}},
+        {"Smoothie_Selection", 0, {"showAd"}, {}},
+        {"Smoothie_Level2", 0, {"showAd", "loadAdmob"}, {"loadAdmob"}},
+        {"Fruit_Bowl1", 0, {"showAd"}, {}},
+        {"Fruit_Bowl2", 0, {"showAd", "loadChartboost"}, {"loadChartboost"}},
+        {"Banana", 0, {"hideAd"}, {}},
+    };
+    Player player;
+    for (const bool adsActive : {true, false}) {
+        game.isAdActive = adsActive;
+        for (const auto& each : cases) {
+            SCOPED_TRACE(testing::Message() << each.scene << " " << each.variant
+                                            << (adsActive ? " with ads" : " without ads"));
+            player.forgetEvents();
+            // Before the banner strip's first check, which calls showAd or hideAd on its own.
+            player.open(each.scene, each.variant);
+            EXPECT_EQ(adCalls(player), adsActive ? each.withAds : each.withoutAds);
+        }
+    }
 }
 
 }  // namespace

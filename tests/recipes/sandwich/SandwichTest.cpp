@@ -13,7 +13,6 @@ TEST_P(Sandwich, PlaysFromTheChooserToThePhoto) {
                "add spring onion.mp3", "add coriander.mp3", "add salt.mp3", "add pepper.mp3",
                "add cumin powder.mp3", "mix it well.mp3", "apply cheese cream on bread.mp3"}));
     EXPECT_EQ(player.timesHeard("add_powder.mp3"), 7);
-    EXPECT_THAT(player.named("java"), testing::IsSupersetOf({"loadChartboost", "loadAdmob"}));
     EXPECT_EQ(savedPhoto().width, GetParam().width);
 }
 

@@ -71,6 +71,34 @@ TEST(FlavourScene, FiveDropsTakeTheHoneyFromTheSpoonToTheJug) {
     EXPECT_FALSE(player.sees("smoothie_honey") || player.sees("smoothie1_spoon"));
 }
 
+TEST(FlavourScene, ASpoonfulOrAPourLeavesItsLayerInTheJug) {
+    // What each step asks for, and the layer that it leaves in the jug.
+    const std::pair<const char*, const char*> steps[] = {
+        {"PR_screen2_spoon", "smoothie1_jug_peanut.png"},
+        {"smoothie1_cocoa", "smoothie1_jug_cocoa.png"},
+        {"smoothie1_chocolate", "smoothie1_jug_chocolate.png"},
+        {"plorvy2_milk", "smoothie1_jug_milk.png"},
+        {"Indication_Hand_Anim", nullptr},
+    };
+    const auto inJug = [](const Player& player, const std::string& layer) {
+        const std::vector<NodeInfo> shown = player.seen(layer);
+        return shown.size() == 1 && shown.front().opacity == kOpaque;
+    };
+    Player player;
+    player.open("Smoothie2");
+    Names added;
+    for (const auto& [tool, layer] : steps) {
+        playUntilAskedFor(player, tool);
+        for (const std::string& earlier : added) {
+            EXPECT_TRUE(inJug(player, earlier)) << earlier << " as " << tool << " is asked for";
+        }
+        if (layer) {
+            EXPECT_FALSE(player.sees(layer)) << layer;
+            added.push_back(layer);
+        }
+    }
+}
+
 TEST(FlavourScene, EveryKindOfToolCanBeLetGoAndTriedAgain) {
     const std::pair<const char*, Names> cases[] = {
         {"Smoothie1", {"smoothie_Plate.png", "smoothie1_spoon.png"}},

@@ -154,14 +154,19 @@ TEST_F(Template, AToolIsTakenOnItsThingAsThatIsDrawn) {
 
 TEST_F(Template, NoTimerOpensInputOnceNextIsPressed) {
     game.isDebug = true;
-    start("Salad_Level3");
-    player.grab();
-    player.tapOn("BT_Level_Next", 1);
-    while (player.scene() == "Salad_Level3") {
-        ASSERT_FALSE(player.input());
-        player.back();
+    for (const bool holdsTool : {false, true}) {
+        SCOPED_TRACE(holdsTool ? "a tool is held" : "nothing is held");
+        start("Salad_Level3");
+        if (holdsTool) {
+            player.grab();
+        }
+        player.tapOn("BT_Level_Next", 1);
+        while (player.scene() == "Salad_Level3") {
+            ASSERT_FALSE(player.input());
+            player.back();
+        }
+        EXPECT_EQ(player.scene(), "Salad_Level4");
     }
-    EXPECT_EQ(player.scene(), "Salad_Level4");
 }
 
 TEST_F(Template, TheShakerShowsItsPosesAndSoundsWhileItSeasons) {
