@@ -307,6 +307,8 @@ TEST_F(BadService, WhatIsNoFeedOrNoPictureLeavesTheGamePlayable) {
         {"a number for a text",
          everyArray(R"([{"icon": 1, "bannerportrait": 1, "ituneslink": 1, "appname": 1}])")},
         {"no picture", everyArray("[" + entry(server.url("/text"), link(1)) + "]")},
+        {"a number beyond the exponent's range",
+         R"({"banner1": [], "a": 0.00000000000000000001e-2147483639})"},
         {"a huge picture",
          everyArray("[" + entry(server.servePicture("/huge", colour(1), 20000), link(1)) + "]")},
     };
