@@ -82,6 +82,26 @@ struct Header {
     uint32_t height;
 };
 
+// Whether the chunks after the signature, each a length, a type, its data and a check, lie within
+// the bytes up to the last: the decoder would go on reading past the end for as long as a chunk
+// claims.
+bool chunksAreWhole(std::string_view bytes, size_t at) {
+    constexpr std::string_view kLastChunk = "IEND";
+    constexpr size_t kFraming = 12;
+    constexpr size_t kType = 4;
+    while (at + kFraming <= bytes.size()) {
+        const size_t end = at + kFraming + bigEndian(bytes, at, 4);
+        if (end > bytes.size()) {
+            return false;
+        }
+        if (bytes.substr(at + kType, kType) == kLastChunk) {
+            return true;
+        }
+        at = end;
+    }
+    return false;
+}
+
 // A PNG's first chunk must be its header.
 std::optional<Header> pngHeader(std::string_view bytes) {
     constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
@@ -91,7 +111,8 @@ std::optional<Header> pngHeader(std::string_view bytes) {
     constexpr size_t kWidth = 16;
     constexpr size_t kHeight = 20;
     if (!bytes.starts_with(kSignature) || bigEndian(bytes, kSignature.size(), 4) != kHeaderLength ||
-        bytes.substr(std::min(kChunkType, bytes.size()), 4) != kHeaderChunk) {
+        bytes.substr(std::min(kChunkType, bytes.size()), 4) != kHeaderChunk ||
+        !chunksAreWhole(bytes, kSignature.size())) {
         return std::nullopt;
     }
     return Header{Format::Png, bigEndian(bytes, kWidth, 4), bigEndian(bytes, kHeight, 4)};

@@ -30,9 +30,12 @@ TEST(Image, WhatIsNoPngOrJpegOrHidesItsSizeIsNoPicture) {
     const std::string png = encodePicture(kColour, 8, 8);
     const std::string jpeg = encodePicture(kColour, 8, 8, Encoding::Jpeg);
     const size_t frame = jpeg.find("\xff\xc0");
+    std::string overlong = png;
+    overlong.replace(overlong.find("IDAT") - 4, 4, "\x7f\xff\xff\xff");
     const std::pair<const char*, std::string> bytes[] = {
         {"a chunk before the header", encodePicture(kColour, 8, 8, Encoding::PngWithChunkFirst)},
         {"a PNG cut within its header", png.substr(0, 20)},
+        {"a PNG chunk that runs past the end", overlong},
         {"a JPEG cut within its frame", jpeg.substr(0, frame + 6)},
         {"a JPEG whose scan comes first", jpeg.substr(0, 2) + "\xff\xda" + jpeg.substr(2)},
         {"no marker after a segment", jpeg.substr(0, frame) + "x" + jpeg.substr(frame)},
