@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "engine/Files.h"
 #include "engine/Host.h"
@@ -70,22 +72,133 @@ uint32_t bigEndian(std::string_view bytes, size_t at, size_t count) {
     return value;
 }
 
-// The longer side that a PNG or JPEG declares, else 0. A small file can unpack to gigabytes.
-uint32_t declaredSide(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG")) {
-        return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
-    }
-    // A JPEG is a chain of markers with lengths; one of the three kinds of frame gives the size.
-    constexpr uint32_t kBaselineFrame = 0xffc0;
-    constexpr uint32_t kProgressiveFrame = 0xffc2;
-    for (size_t at = 2; bytes.starts_with("\xff\xd8") && at < bytes.size();
-         at += 2 + bigEndian(bytes, at + 2, 2)) {
-        if (const uint32_t marker = bigEndian(bytes, at, 2);
-            marker >= kBaselineFrame && marker <= kProgressiveFrame) {
-            return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
+enum class Format { Png, Jpeg };
+
+// What a picture's header says, read before any pixel is unpacked: a small file can declare
+// gigabytes.
+struct Header {
+    Format format;
+    uint32_t width;
+    uint32_t height;
+};
+
+// Whether the chunks after the signature, each a length, a type, its data and a check, lie within
+// the bytes up to the last: the decoder would go on reading past the end for as long as a chunk
+// claims.
+bool chunksAreWhole(std::string_view bytes, size_t at) {
+    constexpr std::string_view kLastChunk = "IEND";
+    constexpr size_t kFraming = 12;
+    constexpr size_t kType = 4;
+    while (at + kFraming <= bytes.size()) {
+        const size_t end = at + kFraming + bigEndian(bytes, at, 4);
+        if (end > bytes.size()) {
+            return false;
         }
+        if (bytes.substr(at + kType, kType) == kLastChunk) {
+            return true;
+        }
+        at = end;
     }
-    return 0;
+    return false;
+}
+
+// A PNG's first chunk must be its header.
+std::optional<Header> pngHeader(std::string_view bytes) {
+    constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+    constexpr std::string_view kHeaderChunk = "IHDR";
+    constexpr uint32_t kHeaderLength = 13;
+    constexpr size_t kChunkType = 12;
+    constexpr size_t kWidth = 16;
+    constexpr size_t kHeight = 20;
+    if (!bytes.starts_with(kSignature) || bigEndian(bytes, kSignature.size(), 4) != kHeaderLength ||
+        bytes.substr(std::min(kChunkType, bytes.size()), 4) != kHeaderChunk ||
+        !chunksAreWhole(bytes, kSignature.size())) {
+        return std::nullopt;
+    }
+    return Header{Format::Png, bigEndian(bytes, kWidth, 4), bigEndian(bytes, kHeight, 4)};
+}
+
+namespace marker {
+constexpr uint8_t kTemporary = 0x01;
+constexpr uint8_t kFirstFrame = 0xc0;
+constexpr uint8_t kHuffmanTables = 0xc4;
+constexpr uint8_t kExtension = 0xc8;
+constexpr uint8_t kArithmeticConditioning = 0xcc;
+constexpr uint8_t kLastFrame = 0xcf;
+constexpr uint8_t kFirstRestart = 0xd0;
+constexpr uint8_t kLastRestart = 0xd7;
+constexpr uint8_t kStart = 0xd8;
+constexpr uint8_t kEnd = 0xd9;
+constexpr uint8_t kScan = 0xda;
+constexpr uint8_t kPrefix = 0xff;
+}  // namespace marker
+
+// A frame of any kind of coding: the sixteen codes from the first frame's on, but for the three
+// among them that are tables or reserved.
+bool isFrame(uint8_t code) {
+    return code >= marker::kFirstFrame && code <= marker::kLastFrame &&
+           code != marker::kHuffmanTables && code != marker::kExtension &&
+           code != marker::kArithmeticConditioning;
+}
+
+// The markers that stand alone, without a length.
+bool isStandalone(uint8_t code) {
+    return code == marker::kTemporary ||
+           (code >= marker::kFirstRestart && code <= marker::kLastRestart);
+}
+
+// Markers that cannot come before the frame: the picture has no size.
+bool endsTheSearch(uint8_t code) {
+    return code == 0 || code == marker::kStart || code == marker::kEnd || code == marker::kScan;
+}
+
+// A JPEG is a chain of segments, each a marker and its length, up to the frame that gives the size.
+std::optional<Header> jpegHeader(std::string_view bytes) {
+    constexpr std::string_view kSignature = "\xff\xd8";
+    constexpr size_t kFrameHeight = 3;
+    constexpr size_t kFrameWidth = 5;
+    constexpr size_t kLengthBytes = 2;
+    const auto byteAt = [bytes](size_t at) { return static_cast<uint8_t>(bytes[at]); };
+    if (!bytes.starts_with(kSignature)) {
+        return std::nullopt;
+    }
+    size_t at = kSignature.size();
+    while (at < bytes.size() && byteAt(at) == marker::kPrefix) {
+        // Any number of fill bytes may come before a marker.
+        while (at < bytes.size() && byteAt(at) == marker::kPrefix) {
+            ++at;
+        }
+        if (at + 1 + kLengthBytes > bytes.size() || endsTheSearch(byteAt(at))) {
+            return std::nullopt;
+        }
+        const uint8_t code = byteAt(at++);
+        if (isStandalone(code)) {
+            continue;
+        }
+        const uint32_t length = bigEndian(bytes, at, kLengthBytes);
+        if (length < kLengthBytes || at + length > bytes.size()) {
+            return std::nullopt;
+        }
+        if (isFrame(code)) {
+            return length > kFrameWidth + kLengthBytes
+                       ? std::optional(Header{Format::Jpeg, bigEndian(bytes, at + kFrameWidth, 2),
+                                              bigEndian(bytes, at + kFrameHeight, 2)})
+                       : std::nullopt;
+        }
+        at += length;
+    }
+    return std::nullopt;
+}
+
+std::optional<Header> headerOf(std::string_view bytes) {
+    const std::optional<Header> png = pngHeader(bytes);
+    return png ? png : jpegHeader(bytes);
+}
+
+bool fits(const Header& header, int64_t mostPixels) {
+    return header.width > 0 && header.height > 0 &&
+           std::max(header.width, header.height) <= kMaxImageSide &&
+           static_cast<int64_t>(header.width) * header.height <= mostPixels;
 }
 
 // A stream that appends to a string, so that a picture is encoded before its file is touched.
@@ -107,11 +220,21 @@ SDL_RWops* streamInto(std::string& bytes) {
 
 }  // namespace
 
-std::optional<Image> Image::decode(std::string_view bytes) {
-    if (bytes.empty() || declaredSide(bytes) > kMaxImageSide) {
+std::optional<Image> Image::decode(std::string_view bytes, int64_t mostPixels) {
+    const std::optional<Header> header = headerOf(bytes);
+    if (!header || !fits(*header, mostPixels) || bytes.size() > INT_MAX) {
         return std::nullopt;
     }
-    return take(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr surface(
+        header->format == Format::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream),
+        SDL_FreeSurface);
+    SDL_RWclose(stream);
+    if (!surface || std::cmp_not_equal(surface->w, header->width) ||
+        std::cmp_not_equal(surface->h, header->height)) {
+        return std::nullopt;
+    }
+    return take(surface.release());
 }
 
 std::optional<Image> Image::load(const std::filesystem::path& file) {

@@ -12,6 +12,8 @@ namespace mirabun {
 
 // The longest side of a picture that every graphics chip we run on can hold.
 inline constexpr int kMaxImageSide = 4096;
+// The most pixels of a picture that fits in a texture.
+inline constexpr int64_t kMostImagePixels = int64_t{kMaxImageSide} * kMaxImageSide;
 
 struct Pixel {
     uint8_t red;
@@ -28,8 +30,10 @@ struct Image {
     int height = 0;
     std::vector<Pixel> pixels;
 
-    // Nothing comes of bytes that are no picture, or one too large for a texture.
-    static std::optional<Image> decode(std::string_view bytes);
+    // Nothing comes of bytes that are no PNG or JPEG, or a picture of more pixels than `mostPixels`
+    // or too large for a texture. Its size is read before anything is unpacked.
+    static std::optional<Image> decode(std::string_view bytes,
+                                       int64_t mostPixels = kMostImagePixels);
     static std::optional<Image> load(const std::filesystem::path& file);
     // Frees the surface, which may be null.
     static std::optional<Image> take(SDL_Surface* surface);

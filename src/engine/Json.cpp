@@ -1,13 +1,82 @@
 #include "engine/Json.h"
 
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include <charconv>
+#include <cstdint>
+
 namespace mirabun::json {
+namespace {
+
+using rapidjson::SizeType;
+
+// Hands a document what the reader finds, but converts each number here: the reader's own
+// conversion overflows on an exponent near the limits of an int. A number that is no double, such
+// as 1e400, makes the document not parse.
+class CheckedNumbers {
+public:
+    explicit CheckedNumbers(rapidjson::Document& document) : document_(document) {}
+
+    bool RawNumber(const char* text, SizeType length, bool /*copy*/) {
+        const std::string_view number(text, length);
+        if (number.find_first_of(".eE") == std::string_view::npos) {
+            if (int64_t whole = 0; isWhole(number, whole)) {
+                return document_.Int64(whole);
+            }
+            if (uint64_t whole = 0; isWhole(number, whole)) {
+                return document_.Uint64(whole);
+            }
+        }
+        double value = 0;
+        return isWhole(number, value) && document_.Double(value);
+    }
+
+    bool Null() { return document_.Null(); }
+    bool Bool(bool value) { return document_.Bool(value); }
+    bool Int(int value) { return document_.Int(value); }
+    bool Uint(unsigned value) { return document_.Uint(value); }
+    bool Int64(int64_t value) { return document_.Int64(value); }
+    bool Uint64(uint64_t value) { return document_.Uint64(value); }
+    bool Double(double value) { return document_.Double(value); }
+    bool String(const char* text, SizeType length, bool copy) {
+        return document_.String(text, length, copy);
+    }
+    bool StartObject() { return document_.StartObject(); }
+    bool Key(const char* text, SizeType length, bool copy) {
+        return document_.Key(text, length, copy);
+    }
+    bool EndObject(SizeType members) { return document_.EndObject(members); }
+    bool StartArray() { return document_.StartArray(); }
+    bool EndArray(SizeType elements) { return document_.EndArray(elements); }
+
+private:
+    // Whether the whole of the text is a number of that type, in its range.
+    template <class T>
+    static bool isWhole(std::string_view number, T& value) {
+        const auto [end, error] = std::from_chars(number.begin(), number.end(), value);
+        return error == std::errc() && end == number.end();
+    }
+
+    rapidjson::Document& document_;
+};
+
+}  // namespace
 
 rapidjson::Document parse(std::string_view text) {
+    constexpr unsigned kFlags =
+        rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    auto read = [text](rapidjson::Document& target) {
+        rapidjson::MemoryStream bytes(text.data(), text.size());
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(bytes);
+        CheckedNumbers handler(target);
+        return !rapidjson::Reader().Parse<kFlags>(stream, handler).IsError();
+    };
+    document.Populate(read);
     return document;
 }
-
 const Value& member(const Value& object, std::string_view name) {
     static const Value kNull;
     if (!object.IsObject()) {

@@ -36,12 +36,13 @@ void NewGameAdvert::onFeed(const std::vector<FeedEntry>& entries) {
         game.webIconLink_Stable = entries[i][1];
         logDebug("URL Value icon is%d: %s", i, game.webStrIconURL1.c_str());
     }
-    getProfilePictureFromServer(*this, game.webStrIconURL1, [this](TexturePtr icon) {
-        if (game.isSplash) {
-            game.webNewGameTexture = std::move(icon);
-            showIcon();
-        }
-    });
+    getProfilePictureFromServer(*this, game.webStrIconURL1, kMostIconPixels,
+                                [this](TexturePtr icon) {
+                                    if (game.isSplash) {
+                                        game.webNewGameTexture = std::move(icon);
+                                        showIcon();
+                                    }
+                                });
 }
 
 void NewGameAdvert::showIcon() {

@@ -66,7 +66,7 @@ void RingAlert::onFeed(const std::vector<FeedEntry>& entries) {
     const bool cached = settings().getBool(key::posterCached(slot_)) &&
                         settings().getString(key::posterLink(slot_)) == game.webPosterGameLink;
     if (!cached) {
-        getProfilePictureFromServer(*this, game.webPosterURL,
+        getProfilePictureFromServer(*this, game.webPosterURL, mostPosterPixels(),
                                     std::bind_front(&RingAlert::onPicture, this));
     } else if (!showCachedPicture()) {
         for (int slot = 1; slot <= kSlots; ++slot) {
@@ -89,6 +89,15 @@ bool RingAlert::showCachedPicture() {
         appear(picture);
     }
     return picture != nullptr;
+}
+
+int64_t RingAlert::mostPosterPixels() const {
+    constexpr int kSharpness = 2;
+    const auto side = [](double visible, double design) {
+        return kSharpness * static_cast<int64_t>(std::max(visible, design));
+    };
+    return side(visibleSize.width, kDesignSize.width) *
+           side(visibleSize.height, kDesignSize.height);
 }
 
 Vec2 RingAlert::belowScreen() const {

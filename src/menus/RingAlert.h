@@ -27,6 +27,8 @@ private:
     void end();
     Action hop(double seconds, double height) const;
     Vec2 belowScreen() const;
+    // Twice the screen each way, so that the poster stays sharp, and never less than the design.
+    int64_t mostPosterPixels() const;
 
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override { logPoint("Move", point); }

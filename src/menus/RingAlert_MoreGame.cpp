@@ -100,7 +100,7 @@ void RingAlert_MoreGame::onFeed(const std::vector<FeedEntry>& entries) {
 }
 
 void RingAlert_MoreGame::requestIcon() {
-    getProfilePictureFromServer(*this, game.webStrIconURL[iconCount],
+    getProfilePictureFromServer(*this, game.webStrIconURL[iconCount], kMostIconPixels,
                                 std::bind_front(&RingAlert_MoreGame::onIcon, this));
 }
 

@@ -76,15 +76,17 @@ void requestFeed(Node& owner, Feed feed, FeedHandlers handlers) {
     getFor(owner, url, std::bind_front(onFeedResponse, std::move(feed), std::move(handlers)));
 }
 
-void getProfilePictureFromServer(Node& owner, const std::string& url,
+void getProfilePictureFromServer(Node& owner, const std::string& url, int64_t mostPixels,
                                  std::function<void(TexturePtr)> onPicture) {
     logDebug("%s", url.c_str());
-    getFor(owner, url, [onPicture = std::move(onPicture)](const HttpResponse& response) {
-        if (const TexturePtr picture =
-                response.succeeded ? Texture::from(Image::decode(response.body)) : nullptr) {
-            onPicture(picture);
-        }
-    });
+    getFor(owner, url,
+           [mostPixels, onPicture = std::move(onPicture)](const HttpResponse& response) {
+               if (const TexturePtr picture =
+                       response.succeeded ? Texture::from(Image::decode(response.body, mostPixels))
+                                          : nullptr) {
+                   onPicture(picture);
+               }
+           });
 }
 
 }  // namespace mirabun

@@ -36,8 +36,12 @@ struct FeedHandlers {
 
 // Fetches a feed, stores it, reads it back and calls one of the handlers, if it is given.
 void requestFeed(Node& owner, Feed feed, FeedHandlers handlers);
-// Nothing is heard of a download that fails or is no picture.
-void getProfilePictureFromServer(Node& owner, const std::string& url,
+// The most pixels that a downloaded icon may hold: twice, each way, the size at which the largest
+// screens show it, so that it stays sharp.
+inline constexpr int64_t kMostIconPixels = 512 * 512;
+
+// Nothing is heard of a download that fails, is no picture, or holds more than `mostPixels`.
+void getProfilePictureFromServer(Node& owner, const std::string& url, int64_t mostPixels,
                                  std::function<void(TexturePtr)> onPicture);
 
 }  // namespace mirabun

@@ -2,6 +2,7 @@
 #include "shell/ActivityCalls.h"
 #include "shell/BuildSettings.h"
 #include "support/FeedServer.h"
+#include "support/Pictures.h"
 #include "support/Playthrough.h"
 
 namespace mirabun {
@@ -289,6 +290,27 @@ TEST_F(Feeds, TheNewGameAdvertShowsTheLastEntryAndIsFetchedOnce) {
     EXPECT_EQ(server.requests(kNewGameFeed), 1);
 }
 
+TEST_F(Feeds, AnIconHoldsNoMoreThanTwiceItsLargestShownSize) {
+    for (const auto& [side, held] : {std::pair(512, true), std::pair(513, false)}) {
+        SCOPED_TRACE(side);
+        const std::string icon = server.serveBytes("/icon", encodePicture(colour(1), side, side));
+        std::string list;
+        for (int i = 0; i < CallCount; ++i) {
+            list += (i == 0 ? "" : ",") + entry(icon, link(i));
+        }
+        server.serve(kListFeed, R"({"moregame": [)" + list + "]}");
+        server.serve(kNewGameFeed, R"({"singlegame": [)" + entry(icon, link(1)) + "]}");
+        launch();
+        awaitResponses();
+        player->waitForInput();
+        EXPECT_EQ(player->sees("web_New_Game_Frame"), held);
+        player->tapOn("BT_Level_MoreApps");
+        player->wait(1);
+        EXPECT_EQ(player->sees("web_icon"), held);
+        EXPECT_EQ(storeLinks(*player).empty(), held) << "the store's search opens instead";
+    }
+}
+
 TEST_F(Feeds, AnUnsafeLinkIsNotOpened) {
     server.serve(kPosterFeed, R"({"banner1": [)" + entry(picture(1), "file:///etc/passwd") + "]}");
     launch();
@@ -332,6 +354,11 @@ protected:
 TEST_F(BadService, WhatIsNoFeedOrNoPictureLeavesTheGamePlayable) {
     const std::string good = everyArray("[" + entry(picture(1), link(1)) + "]");
     server.serve("/text", "no picture");
+    // Larger than any screen's poster, but small enough for a texture.
+    constexpr int kHuge = kMaxImageSide;
+    const auto served = [&](const std::string& path, const std::string& bytes) {
+        return everyArray("[" + entry(server.serveBytes(path, bytes), link(1)) + "]");
+    };
     const std::pair<const char*, std::string> bodies[] = {
         {"empty", ""},
         {"truncated", good.substr(0, good.size() - 1)},
@@ -345,8 +372,20 @@ TEST_F(BadService, WhatIsNoFeedOrNoPictureLeavesTheGamePlayable) {
         {"a number for a text",
          everyArray(R"([{"icon": 1, "bannerportrait": 1, "ituneslink": 1, "appname": 1}])")},
         {"no picture", everyArray("[" + entry(server.url("/text"), link(1)) + "]")},
-        {"a huge picture",
-         everyArray("[" + entry(server.servePicture("/huge", colour(1), 20000), link(1)) + "]")},
+        {"a number beyond the exponent's range",
+         R"({"banner1": [], "a": 0.00000000000000000001e-2147483639})"},
+        {"a damaged GIF", served("/gif", damagedGif())},
+        {"an SVG", served("/svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
+                                  R"(<rect width="8" height="8" fill="red"/></svg>)")},
+        {"an XPM",
+         served("/xpm", "/* XPM */\nstatic char *p[] = {\"1 1 1 1\", \"a c #ff0000\", \"a\"};")},
+        {"a huge picture", served("/huge", encodePicture(colour(1), kHuge, kHuge))},
+        {"a huge PNG with a chunk before its header",
+         served("/chunk", encodePicture(colour(1), kHuge, kHuge, Encoding::PngWithChunkFirst))},
+        {"a huge JPEG with a fill byte before its frame",
+         served("/fill", encodePicture(colour(1), kHuge, kHuge, Encoding::JpegWithFill))},
+        {"a huge arithmetic-coded JPEG",
+         served("/arithmetic", encodePicture(colour(1), kHuge, kHuge, Encoding::ArithmeticJpeg))},
     };
     for (const auto& [what, body] : bodies) {
         SCOPED_TRACE(what);

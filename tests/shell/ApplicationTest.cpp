@@ -31,12 +31,17 @@ TEST(Application, ASecondRunKeepsTheSoundSwitchAndLocksTheVideoItems) {
 }
 
 TEST(Application, DamagedSettingsAreReplacedByTheDefaults) {
-    const TemporaryFolder data;
-    writeFile(data.path() / "settings.json", R"({"isFirstTime": true, "isSou)");
-    const Player player({.data = data.path()});
-    EXPECT_THAT(player.named("log"), Contains(HasSubstr("damaged")));
-    EXPECT_TRUE(audio().isMusicPlaying());
-    EXPECT_EQ(Settings(data.path() / "settings.json").getInt("getPosterTurnIndex"), 1);
+    for (const char* damaged : {R"({"isFirstTime": true, "isSou)",
+                                R"({"isFirstTime": true, "isSound": false, "getPosterTurnIndex": 3,
+                                    "a": 0.00000000000000000001e-2147483639})"}) {
+        SCOPED_TRACE(damaged);
+        const TemporaryFolder data;
+        writeFile(data.path() / "settings.json", damaged);
+        const Player player({.data = data.path()});
+        EXPECT_THAT(player.named("log"), Contains(HasSubstr("damaged")));
+        EXPECT_TRUE(audio().isMusicPlaying());
+        EXPECT_EQ(Settings(data.path() / "settings.json").getInt("getPosterTurnIndex"), 1);
+    }
 }
 
 TEST(Application, PlaysOnWithAnUnwritableDataFolder) {

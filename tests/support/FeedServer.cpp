@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "engine/Files.h"
+#include "support/Pictures.h"
 
 namespace mirabun {
 
@@ -71,9 +72,11 @@ void FeedServer::serve(const std::string& path, const std::string& body, int sta
 
 std::string FeedServer::servePicture(const std::string& path, Pixel colour, int width) {
     constexpr int kHeight = 64;
-    const std::filesystem::path file = folder_.path() / "picture.png";
-    Image{width, kHeight, std::vector(static_cast<size_t>(width) * kHeight, colour)}.save(file);
-    serve(path, readFile(file).value());
+    return serveBytes(path, encodePicture(colour, width, kHeight));
+}
+
+std::string FeedServer::serveBytes(const std::string& path, const std::string& body) {
+    serve(path, body);
     return url(path);
 }
 

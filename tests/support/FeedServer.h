@@ -26,6 +26,8 @@ public:
     void serve(const std::string& path, const std::string& body, int status = 200);
     // A picture of one colour. Returns its address.
     std::string servePicture(const std::string& path, Pixel colour, int width = 64);
+    // Returns the address of what it serves.
+    std::string serveBytes(const std::string& path, const std::string& body);
     void redirect(const std::string& path, const std::string& location);
     // Requests for the path get no answer until it is released.
     void hold(const std::string& path) { setHeld(path, true); }
