@@ -132,10 +132,7 @@ void FlavourScene::addHoneyStep() {
         .inJug = addClearLayer(blender->jugBack, "smoothie1_honey.png", kOverPiecesZ)};
 
     Tool tool = toolForJug(honeySpoon, kHoneySpoonRest, {628, 729}, 180);
-    tool.onEnter = [this, honey] {
-        bringIn(honey.jar, onTable(kJarRest));
-        bringIn(honey.jarFront, onTable(kJarRest));
-    };
+    tool.onEnter = slideIn({honey.jar, honey.jarFront}, onTable(kJarRest));
     tool.onPick = putAtZ(honeySpoon, kOverJarZ);
     tool.onReturn = putAtZ(honeySpoon, kOverJugZ);
     const auto hangInJug = [this, honey] {
