@@ -96,7 +96,7 @@ void Paneer_Roll1::addMilkStep() {
 }
 
 void Paneer_Roll1::addCorianderStep() {
-    Particles* corianderParticle = addStream(plate, "onion.plist", {101, 53});
+    Particles* corianderParticle = addFallingPieces(plate);
     corianderParticle->setPicture("PR_screen1_coriander_pieces.png");
     Tool tool = sideTool(*this, plate, bowlGoal());
     tool.onEnter = [this] {

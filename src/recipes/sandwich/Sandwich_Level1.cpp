@@ -40,7 +40,7 @@ void Sandwich_Level1::addSprites() {
     mixedLayer = addClearLayer(cheeseLayer, "sw1_bowl_ani1.png");
     plate = addProp("sw1_plate.png", onTable(kPlateParked), kToolZ);
     plateCheese = addCentred(plate, "sw1_plate_cheese.png");
-    ingredientParticle = addStream(plate, "onion.plist", {101, 53});
+    ingredientParticle = addFallingPieces(plate);
     ingredientParticle->setZ(1);
     dipSpoon = addProp("PR_screen2_spoon.png", onTable(kSpoonParked), kToolZ);
     spoonLoad = addClearLayer(dipSpoon, "sw1_spoon1.png");
