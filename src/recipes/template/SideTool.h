@@ -9,6 +9,8 @@ inline constexpr Vec2 kPlateRest{626, 660};
 inline constexpr Vec2 kPlateParked{1126, 660};
 // Where the hand points at it.
 inline constexpr Vec2 kPlateHint{617, 860};
+// Where it is held to tip its pieces into the mixing bowl.
+inline constexpr Vec2 kPlateOverBowl{386, 592};
 // The edge that its pieces fall from as it tips, in its own space.
 inline constexpr Vec2 kPlateEdge{101, 53};
 
