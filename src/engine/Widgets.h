@@ -24,7 +24,6 @@ class Menu : public Node {
 public:
     MenuItem* addItem(const std::string& picture, Callback onClick);
 
-    bool isEnabled() const { return enabled_; }
     // Disabling cancels a press in progress.
     void setEnabled(bool enabled);
 
@@ -49,7 +48,6 @@ public:
 
     // The parent of what scrolls.
     Node* content() const { return content_; }
-    bool isEnabled() const { return enabled_; }
     // Disabling cancels a drag or a press in progress.
     void setEnabled(bool enabled);
     // Both at constant speed.

@@ -5,14 +5,21 @@
 #include "shell/GameState.h"
 
 namespace mirabun {
+namespace {
+
+// The icon lies behind the frame's window, a little above its middle, and fills it.
+constexpr Vec2 kIconRaise{0, 13};
+constexpr double kIconScale = 1.0784314;
+
+}  // namespace
 
 void NewGameAdvert::init() {
     newGameFrame = addProp("web_New_Game_Frame.png", onScreen(80, 530));
     newGameFrame->setVisible(false);
     newGameFrame->run(repeatForever(pulse(0.95, 0.25)));
     newGameIcon =
-        addSprite(newGameFrame, "web_new_game_icon.png", newGameFrame->centre() + Vec2{0, 13}, -1);
-    newGameIcon->setScale(1.0784314);
+        addSprite(newGameFrame, "web_new_game_icon.png", newGameFrame->centre() + kIconRaise, -1);
+    newGameIcon->setScale(kIconScale);
     addCentred(newGameFrame, "web_rays.png", -2)->run(spinForever(4));
     requestNewGameIconWeb();
 }

@@ -11,7 +11,6 @@ constexpr Seasoning kHotSpices{.pictures = "hot_spices", .grain = "small_hot_spi
 constexpr const char* kClosedCarton = "plorvy2_milk.png";
 
 constexpr Vec2 kOverBowl{381, 596};
-constexpr Vec2 kPlateOverBowl{386, 592};
 constexpr Vec2 kCartonParked{1394, 718};
 constexpr double kPourHoldSeconds = 3.2;
 
@@ -28,7 +27,7 @@ Paneer_Roll1::Paneer_Roll1()
                    .Next_Wait = ScreenManager::onPaneer_Roll2}) {}
 
 void Paneer_Roll1::addSprites() {
-    bowl = addProp("S_screen3_bowl.png", onTable(384, 365));
+    bowl = addMixingBowl(*this);
     Sprite* paneer = addSprite(bowl, "PR_screen1_bowl_paneer.png", {233, 228});
     paneer->setOpacity(0);
     bowlLayers = {paneer,
@@ -97,7 +96,7 @@ void Paneer_Roll1::addMilkStep() {
 }
 
 void Paneer_Roll1::addCorianderStep() {
-    Particles* corianderParticle = addStream(plate, "onion.plist", {101, 53});
+    Particles* corianderParticle = addFallingPieces(plate);
     corianderParticle->setPicture("PR_screen1_coriander_pieces.png");
     Tool tool = sideTool(*this, plate, bowlGoal());
     tool.onEnter = [this] {

@@ -18,7 +18,12 @@ constexpr double kInPanScale = 0.5;
 constexpr std::array<Vec2, kRolls> kRollSlide{{{105, -78}, {108, -144}, {107, -213}}};
 
 constexpr Vec2 kPlateHint{621, 868};
+// Where the plate waits, out of sight, while the rolls fry.
+constexpr Vec2 kPlateAside{1126, 680};
 constexpr Vec2 kSkimmerRest{631, 434};
+// Where the skimmer waits before it comes in, and where it goes when all are served.
+constexpr Vec2 kSkimmerParked{1431, 434};
+constexpr Vec2 kSkimmerGone{1131, 434};
 constexpr double kSkimmerAngle = -30;
 
 std::string friedRoll(int stage) {
@@ -42,7 +47,7 @@ void Paneer_Roll3::addSprites() {
     plate = addProp("S_screen1_plate.png", onTable(kRollPlateParked), kToolZ);
     plateRolls = addRolls(plate, kRawRoll, kPlacesOnPlate, kOnPlateScale);
 
-    skimmer = addProp("PR_screen3_zaro.png", onTable(1431, 434), kToolZ);
+    skimmer = addProp("PR_screen3_zaro.png", onTable(kSkimmerParked), kToolZ);
     skimmer->setRotation(kSkimmerAngle);
     skimmerRoll = addSprite(skimmer, friedRoll(kGolden), {66, 41});
     skimmerRoll->setScale(kInPanScale);
@@ -76,7 +81,7 @@ void Paneer_Roll3::addFryStep() {
             slideIntoPan(i);
         }
         plate->run(sequence(delay(1.7), moveTo(kReturnSeconds, onTable(kRollPlateRest)),
-                            praise(stove->pan()), moveTo(kReturnSeconds, onTable(1126, 680)),
+                            praise(stove->pan()), moveTo(kReturnSeconds, onTable(kPlateAside)),
                             after(0.5, [this] { RoollAction(); })));
     };
     addStep<Drag>(tool, tipIn).say("fry paneer roll in pan.mp3");
@@ -144,7 +149,7 @@ void Paneer_Roll3::serve(size_t index) {
     const bool last = index + 1 == kRolls;
     skimmer->setPosition(onTable(718, 770));
     skimmer->run(sequence(praise(plate), delay(0.5), moveTo(kReturnSeconds, onTable(kSkimmerRest)),
-                          last ? moveTo(kReturnSeconds, onTable(1131, 434)) : delay(0),
+                          last ? moveTo(kReturnSeconds, onTable(kSkimmerGone)) : delay(0),
                           nextStep()));
 }
 

@@ -47,7 +47,7 @@ Salad_Level3::Salad_Level3()
                    .Next_Wait = ScreenManager::onSalad_Level4}) {}
 
 void Salad_Level3::addSprites() {
-    mixingBowl = addProp("S_screen3_bowl.png", onTable(384, 365));
+    mixingBowl = addMixingBowl(*this);
     for (const Ingredient& ingredient : kIngredients) {
         bowlPieces.push_back(addSprite(mixingBowl, ingredient.picture, ingredient.inBowl));
         bowlPieces.back()->setVisible(false);

@@ -33,14 +33,14 @@ Sandwich_Level1::Sandwich_Level1()
                    .Next_Wait = ScreenManager::onSandwich_Level2}) {}
 
 void Sandwich_Level1::addSprites() {
-    mixingBowl = addProp("S_screen3_bowl.png", onTable(384, 365));
+    mixingBowl = addMixingBowl(*this);
     cheeseLayer = addSprite(mixingBowl, "sw1_bowl_cheese.png", {227, 230});
     cheeseLayer->setScale(0);
     bowlLayers = {cheeseLayer};
     mixedLayer = addClearLayer(cheeseLayer, "sw1_bowl_ani1.png");
     plate = addProp("sw1_plate.png", onTable(kPlateParked), kToolZ);
     plateCheese = addCentred(plate, "sw1_plate_cheese.png");
-    ingredientParticle = addStream(plate, "onion.plist", {101, 53});
+    ingredientParticle = addFallingPieces(plate);
     ingredientParticle->setZ(1);
     dipSpoon = addProp("PR_screen2_spoon.png", onTable(kSpoonParked), kToolZ);
     spoonLoad = addClearLayer(dipSpoon, "sw1_spoon1.png");
@@ -109,7 +109,7 @@ void Sandwich_Level1::addVegetableStep(const Vegetable& vegetable) {
     };
     Tool tool = sideTool(*this, plate, bowlGoal(kOverBowl));
     tool.onEnter = fillPlate;
-    const Pour::Params pouring{.at = onTable(386, 592),
+    const Pour::Params pouring{.at = onTable(kPlateOverBowl),
                                .holdSeconds = 3.2,
                                .back = onTable(626, 718),
                                .park = onTable(1394, 718),

@@ -132,10 +132,7 @@ void FlavourScene::addHoneyStep() {
         .jugHoney = addClearLayer(blender->jugBack, "smoothie1_honey.png", kOverPiecesZ)};
 
     Tool tool = toolForJug(honeySpoon, kHoneySpoonRest, {628, 729}, 180);
-    tool.onEnter = [this, honey] {
-        bringIn(honey.honeyJar, onTable(kJarRest));
-        bringIn(honey.honeyJarFront, onTable(kJarRest));
-    };
+    tool.onEnter = slideIn({honey.honeyJar, honey.honeyJarFront}, onTable(kJarRest));
     tool.onPick = putAtZ(honeySpoon, kOverJarZ);
     tool.onReturn = putAtZ(honeySpoon, kOverJugZ);
     const auto hangInJug = [this, honey] {

@@ -20,7 +20,10 @@ void Smoothie5::addIngredients() {
     addPlateStep(kMango, kMangoInJug);
     addSpoonStep(kYogurt);
     addPourStep(kMilk);
-    logsTouchPoint = false;
+}
+
+void Smoothie5::onTouchesEnded(Vec2 point) {
+    endTouch(point);
 }
 
 }  // namespace mirabun

@@ -11,6 +11,8 @@ public:
 
 private:
     void addIngredients() override;
+    // This scene's log leaves out where a touch ended.
+    void onTouchesEnded(Vec2 point) override;
 };
 
 }  // namespace mirabun

@@ -5,6 +5,12 @@
 namespace mirabun {
 namespace {
 
+// The sign waits at this design height, above the top of the screen.
+constexpr double kSignWaitingY = 1200;
+constexpr double kSignScale = 0.9;
+// How far it bobs about its landing point, in design units.
+constexpr double kSignBob = 30;
+
 SceneSetup asFinal(SceneSetup setup) {
     setup.opening = Opening::Board;
     setup.hasNutritionItem = false;
@@ -28,13 +34,13 @@ void FinalScene::GeneratingRenderTexture2(const std::vector<Node*>& props) const
 
 void FinalScene::addSign(const std::string& picture, Vec2 landing, double drift) {
     landing_ = landing + Vec2{drift, 0};
-    tapToEatHint = addSprite(this, picture, {landing.x, 1200 * scaleY}, kMenuZ);
-    tapToEatHint->setScale(0.9 * scaleMin);
+    tapToEatHint = addSprite(this, picture, {landing.x, kSignWaitingY * scaleY}, kMenuZ);
+    tapToEatHint->setScale(kSignScale * scaleMin);
     tapToEatHint->setGlobalZ(1);
 }
 
 void FinalScene::begin() {
-    const Vec2 bob{0, 30 * scaleMin};
+    const Vec2 bob{0, kSignBob * scaleMin};
     tapToEatHint->run(sequence(delay(0.5), moveTo(1, landing_), moveTo(0.75, landing_ - bob),
                                moveTo(0.75, landing_ + bob), moveTo(0.75, landing_), hide(),
                                call([this] { onSignGone(); })));

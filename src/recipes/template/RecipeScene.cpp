@@ -260,10 +260,12 @@ void RecipeScene::onTouchesMoved(Vec2 point) {
 }
 
 void RecipeScene::onTouchesEnded(Vec2 point) {
+    logPoint("Move", point);
+    endTouch(point);
+}
+
+void RecipeScene::endTouch(Vec2 point) {
     trackTouch(point);
-    if (logsTouchPoint) {
-        logPoint("Move", touchPoint);
-    }
     logPoint("tempPoint", tempPoint);
     letGo();
 }

@@ -122,14 +122,15 @@ protected:
 
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
+    // Logs the touch, then ends it as `endTouch` does.
     void onTouchesEnded(Vec2 point) override;
+    // Logs the previous touch in `loggedSpace`, and lets go of a held tool.
+    void endTouch(Vec2 point);
     void onKeyReleased() override;
 
     MenuItem* nextItem = nullptr;
     // The node in whose space the debug log gives the previous touch.
     Node* loggedSpace = this;
-    // Whether it gives the present touch too.
-    bool logsTouchPoint = true;
 
 private:
     bool touchBegan(const Touch& touch) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Sprite.h"
 
@@ -30,6 +31,15 @@ inline void bringIn(Node* prop, Vec2 to) {
 // The same, for later.
 inline Callback slideIn(Node* prop, Vec2 to) {
     return [prop, to] { bringIn(prop, to); };
+}
+
+// The same for the pictures that together make one prop, such as a jar and its front.
+inline Callback slideIn(std::vector<Node*> parts, Vec2 to) {
+    return [parts = std::move(parts), to] {
+        for (Node* part : parts) {
+            bringIn(part, to);
+        }
+    };
 }
 
 // Starts such a prop on its way out, as a step of another node's sequence.

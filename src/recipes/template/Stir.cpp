@@ -7,8 +7,13 @@ constexpr int kSpoonZ = 4;
 constexpr double kDegreesPerMove = 5;
 constexpr double kSoundSeconds = 2.14;
 constexpr double kCountSeconds = 0.1;
+constexpr Vec2 kMixingBowlAt{384, 365};
 
 }  // namespace
+
+Sprite* addMixingBowl(RecipeScene& scene) {
+    return scene.addProp("S_screen3_bowl.png", scene.onTable(kMixingBowlAt));
+}
 
 Step& Stir::addBowlStep(RecipeScene& scene, Sprite* bowl, Vec2 marker, Params params) {
     params.box = scene.onTable({287, 354}, {574, 649});

@@ -39,4 +39,7 @@ private:
     int stepProgress = 0;
 };
 
+// The mixing bowl on the worktop, in which `addBowlStep` stirs.
+Sprite* addMixingBowl(RecipeScene& scene);
+
 }  // namespace mirabun

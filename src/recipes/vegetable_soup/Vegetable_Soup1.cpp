@@ -100,8 +100,7 @@ void Vegetable_Soup1::addSprites() {
 Vegetable_Soup1::Carrier Vegetable_Soup1::addCarrier(const char* picture, const Helping& first,
                                                      double backSeconds) {
     Sprite* dish = addProp(picture, onTable(kPlateParked), kToolZ);
-    return {dish, addCentred(dish, first.heap), addStream(dish, "onion.plist", {101, 53}),
-            backSeconds};
+    return {dish, addCentred(dish, first.heap), addFallingPieces(dish), backSeconds};
 }
 
 void Vegetable_Soup1::onNextLevel() {

@@ -139,6 +139,28 @@ TEST(FlavourScene, ASpoonDroppedStraightAfterItsDipIsUsedOnce) {
     EXPECT_EQ(player.timesHeard("machine_stir.mp3"), 1);
 }
 
+// After the banner strip's two lines, a scene logs where a touch ended and then the touch before
+// it, by the jug; the pineapple, orange and mango smoothie logs only the second.
+TEST(FlavourScene, TheDebugLogOfATouchEnd) {
+    const std::pair<const char*, Names> cases[] = {
+        {"Smoothie4", {"Move", "temp", "Move", "tempPoint"}},
+        {"Smoothie5", {"Move", "temp", "tempPoint"}}};
+    Player player;
+    for (const auto& [scene, expected] : cases) {
+        player.open(scene);
+        player.waitForInput();
+        player.forgetEvents();
+        player.tap({40, 40});
+        Names points;
+        for (const std::string& line : player.named("log")) {
+            if (const size_t end = line.find(": X= "); end != std::string::npos) {
+                points.push_back(line.substr(0, end));
+            }
+        }
+        EXPECT_EQ(points, expected) << scene;
+    }
+}
+
 class BlenderReady : public testing::Test {
 protected:
     BlenderReady() {
