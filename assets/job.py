@@ -1,6 +1,7 @@
 """One file of the asset build, and how it is made."""
 
 import subprocess
+import threading
 from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable
@@ -18,8 +19,14 @@ class Job:
     make: Callable[[Path], None]  # Writes the asset to the given path.
 
 
+# Set when the build is stopped, so that the jobs under way start no further tool.
+stopping = threading.Event()
+
+
 def run(*command, stdin=b""):
     """Runs a tool and returns its output."""
+    if stopping.is_set():
+        raise AssetError("the build is stopped")
     done = subprocess.run([str(word) for word in command], input=stdin, capture_output=True)
     if done.returncode != 0:
         raise AssetError(f"{command[0]}: {done.stderr.decode(errors='replace').strip()}")
