@@ -18,7 +18,7 @@ sys.dont_write_bytecode = True
 
 import pictures
 import sounds
-from job import AssetError, Job, run, stopping
+from job import AssetError, Job, Tools, run
 
 HERE = Path(__file__).resolve().parent
 FONT_NAME = "Arial_Rounded_MT_Bold.ttf"
@@ -97,14 +97,17 @@ def report(made):
 def make_all(jobs, output, stamps):
     """Runs the jobs side by side, stamps those that succeed and returns the number that failed.
 
-    On an interrupt no further job or tool starts, and what was made is stamped all the same.
+    On an interrupt the tools under way end and no further job starts, and what was made whole
+    is stamped all the same.
     """
     pool = ThreadPoolExecutor(os.cpu_count())
     made = {pool.submit(make, job, output): job for job in jobs}
     try:
         return report(made)
+    except KeyboardInterrupt:
+        Tools.stop()
+        raise
     finally:
-        stopping.set()
         pool.shutdown(cancel_futures=True)
         for future, job in made.items():
             if not future.cancelled() and not future.exception():
