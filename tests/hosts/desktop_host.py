@@ -92,15 +92,17 @@ class DesktopHost(unittest.TestCase):
         self.assertIn("--data", subprocess.check_output([GAME, "--help"], text=True))
 
     def test_without_a_display_it_says_so_and_ends(self):
-        runtime = self.enterContext(tempfile.TemporaryDirectory())
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         environment = {
             **{name: value for name, value in os.environ.items() if not name.startswith("SDL_")},
             "DISPLAY": ":9999",
             "WAYLAND_DISPLAY": "no-such-display",
-            "XDG_RUNTIME_DIR": runtime,
+            "XDG_RUNTIME_DIR": str(folder),
             "ASAN_OPTIONS": "detect_leaks=0",
         }
-        done = subprocess.run([GAME], env=environment, capture_output=True, text=True, timeout=60)
+        command = [GAME, "--data", folder / "data"]
+        done = subprocess.run(command, env=environment, capture_output=True, text=True,
+                              timeout=PATIENCE_SECONDS)
         self.assertNotEqual(done.returncode, 0)
         self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
         self.assertIn("no display", done.stderr)
