@@ -18,7 +18,7 @@ sys.dont_write_bytecode = True
 
 import pictures
 import sounds
-from job import AssetError, Job, run
+from job import AssetError, Job, Tools, run
 
 HERE = Path(__file__).resolve().parent
 FONT_NAME = "Arial_Rounded_MT_Bold.ttf"
@@ -67,6 +67,13 @@ def read_stamps(output):
         return {}
 
 
+def write_stamps(output, stamps):
+    """Whole or not at all, so that an interrupt cannot make the build forget what it has."""
+    scratch = output / f"{STAMPS_NAME}.new"
+    scratch.write_text(json.dumps(stamps, indent=0, sort_keys=True))
+    scratch.replace(output / STAMPS_NAME)
+
+
 def make(job, output):
     with tempfile.TemporaryDirectory(dir=output) as scratch:
         target = Path(scratch) / job.name
@@ -74,21 +81,37 @@ def make(job, output):
         target.replace(output / job.name)
 
 
-def make_all(jobs, output, stamps):
-    """Runs the jobs side by side, stamps those that succeed and returns the number that failed."""
+def report(made):
+    """Names each job that fails as it ends, and returns their number."""
     failures = 0
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
-        running = {pool.submit(make, job, output): job for job in jobs}
-        for count, future in enumerate(as_completed(running), 1):
-            job = running[future]
-            if future.exception():
-                failures += 1
-                print(f"{job.source}: {job.name}: {future.exception()}", file=sys.stderr)
-            else:
-                stamps[job.name] = stamp(job)
-            if count % PROGRESS_EVERY == 0 or count == len(jobs):
-                print(f"assets: {count}/{len(jobs)}", flush=True)
+    for count, future in enumerate(as_completed(made), 1):
+        if future.exception():
+            failures += 1
+            job = made[future]
+            print(f"{job.source}: {job.name}: {future.exception()}", file=sys.stderr)
+        if count % PROGRESS_EVERY == 0 or count == len(made):
+            print(f"assets: {count}/{len(made)}", flush=True)
     return failures
+
+
+def make_all(jobs, output, stamps):
+    """Runs the jobs side by side, stamps those that succeed and returns the number that failed.
+
+    On an interrupt the tools under way end and no further job starts, and what was made whole
+    is stamped all the same.
+    """
+    pool = ThreadPoolExecutor(os.cpu_count())
+    made = {pool.submit(make, job, output): job for job in jobs}
+    try:
+        return report(made)
+    except KeyboardInterrupt:
+        Tools.stop()
+        raise
+    finally:
+        pool.shutdown(cancel_futures=True)
+        for future, job in made.items():
+            if not future.cancelled() and not future.exception():
+                stamps[job.name] = stamp(job)
 
 
 def build(output, patterns):
@@ -104,9 +127,10 @@ def build(output, patterns):
         if any(fnmatch.fnmatch(name, pattern) for pattern in patterns)
         and (stamps.get(name) != stamp(job) or not (output / name).exists())
     ]
-    failures = make_all(stale, output, stamps)
-    (output / STAMPS_NAME).write_text(json.dumps(stamps, indent=0, sort_keys=True))
-    return failures
+    try:
+        return make_all(stale, output, stamps)
+    finally:
+        write_stamps(output, stamps)
 
 
 if __name__ == "__main__":
@@ -116,3 +140,5 @@ if __name__ == "__main__":
         sys.exit(1 if build(Path(sys.argv[1]), sys.argv[2:] or ["*"]) else 0)
     except AssetError as error:
         sys.exit(str(error))
+    except KeyboardInterrupt:
+        sys.exit("assets: stopped, and what was made is kept")

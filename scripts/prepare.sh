@@ -1,14 +1,32 @@
 # What ./play, ./test and CI share. Sourced with the project's folder in $root.
 
-# Installs what is missing of the packages that the given commands need.
-install_packages() {
-    local command package missing=() as_root=()
+# Lists the packages that the given commands need.
+needed_packages() {
+    local command
     for command in "$@"; do
-        for package in $(sed -n "s/^$command //p" "$root/packages.txt"); do
-            if [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" != installed ]; then
-                missing+=("$package")
-            fi
-        done
+        sed -n "s/^$command //p" "$root/packages.txt"
+    done
+}
+
+# Whether a package is installed. One that is there for two architectures has a status for each.
+is_installed() {
+    local status
+    for status in $(dpkg-query -W -f='${db:Status-Status}\n' "$1" 2>/dev/null); do
+        [ "$status" != installed ] || return 0
+    done
+    return 1
+}
+
+# Installs what is missing of the packages that the given commands need. Without the package tools
+# it only names them, and the build says what it cannot find.
+install_packages() {
+    local package needed=($(needed_packages "$@")) missing=() as_root=()
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        echo "Without dpkg-query and apt-get, check these packages yourself: ${needed[*]}"
+        return 0
+    fi
+    for package in "${needed[@]}"; do
+        is_installed "$package" || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
     echo "Installing: ${missing[*]}"

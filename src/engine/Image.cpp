@@ -262,16 +262,31 @@ std::optional<Image> Image::take(SDL_Surface* surface) {
     return image;
 }
 
-bool Image::save(const std::filesystem::path& file) const {
-    const SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    std::string bytes;
-    if (surface) {
-        for (int y = 0; y < height; ++y) {
-            std::transform(&at(0, y), &at(0, y) + width, rowOf(*surface, y), straight);
-        }
+Image Image::part(int left, int bottom, int partWidth, int partHeight) const {
+    const int x = std::clamp(left, 0, width);
+    const int y = std::clamp(bottom, 0, height);
+    Image result{std::clamp(left + partWidth, x, width) - x,
+                 std::clamp(bottom + partHeight, y, height) - y};
+    result.pixels.reserve(static_cast<size_t>(result.width) * result.height);
+    for (int row = y; row < y + result.height; ++row) {
+        const Pixel* start = pixels.data() + static_cast<size_t>(row) * width + x;
+        result.pixels.insert(result.pixels.end(), start, start + result.width);
     }
+    return result;
+}
+
+SDL_Surface* Image::toSurface() const {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; surface && y < height; ++y) {
+        std::transform(&at(0, y), &at(0, y) + width, rowOf(*surface, y), straight);
+    }
+    return surface;
+}
+
+bool Image::save(const std::filesystem::path& file) const {
+    const SurfacePtr surface(toSurface(), SDL_FreeSurface);
+    std::string bytes;
     const auto encode = [&] {
         return file.extension() == ".jpg"
                    ? IMG_SaveJPG_RW(surface.get(), streamInto(bytes), 1, kJpegQuality)

@@ -39,6 +39,11 @@ struct Image {
     static std::optional<Image> take(SDL_Surface* surface);
 
     const Pixel& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    // The pixels of a box measured from the bottom left, as far as it lies within the picture.
+    Image part(int left, int bottom, int partWidth, int partHeight) const;
+    // A new surface with straight alpha and the top row first, which the caller frees; null if
+    // there is no memory for it.
+    SDL_Surface* toSurface() const;
     // A JPEG if the name ends in ".jpg", else a PNG with alpha. Written whole or not at all.
     bool save(const std::filesystem::path& file) const;
 };

@@ -3,7 +3,10 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <memory>
 #include <stdexcept>
+
+#include "engine/Image.h"
 
 namespace mirabun {
 namespace {
@@ -95,6 +98,14 @@ Vec2 View::toGame(Vec2 share) const {
     const Rect shown = viewport();
     const Vec2 pixel = Vec2{share.x, 1 - share.y} * pixelSize().corner();
     return (pixel - shown.low()) * (visibleSize_.width / shown.width);
+}
+
+void View::setIcon(const Image& image) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(image.toSurface(),
+                                                                        SDL_FreeSurface);
+    if (icon) {
+        SDL_SetWindowIcon(window_, icon.get());
+    }
 }
 
 void View::present() const {

@@ -8,6 +8,8 @@ struct SDL_Window;
 
 namespace mirabun {
 
+struct Image;
+
 // Bits per pixel of the window's buffers.
 struct ContextAttributes {
     int red;
@@ -37,6 +39,8 @@ public:
     // The window's size in the units of its mouse events.
     Size windowSize() const;
     void present() const;
+    // The picture that the desktop shows for the window.
+    void setIcon(const Image& image);
     // Returns when all that was drawn is on the canvas.
     void finish() const;
 

@@ -51,6 +51,18 @@ TEST_F(Drawing, APictureWithAClearMarginKeepsItsPlaceAndATextureIsStretched) {
     EXPECT_EQ(player.pixelAt({39, 39}), kNight);
 }
 
+TEST_F(Drawing, APartOfAPictureIsCutFromTheBottomLeftAndWithinItsEdges) {
+    // Three by two, with the red pixel at the top right.
+    const Image picture{3, 2, {kNight, kNight, kNight, kGreen, kGreen, kRed}};
+    const Image inside = picture.part(1, 1, 2, 1);
+    EXPECT_EQ(inside.width, 2);
+    EXPECT_THAT(inside.pixels, ElementsAre(kGreen, kRed));
+    const Image overhanging = picture.part(-1, 1, 3, 5);
+    EXPECT_EQ(overhanging.width, 2);
+    EXPECT_THAT(overhanging.pixels, ElementsAre(kGreen, kGreen));
+    EXPECT_TRUE(picture.part(3, 0, 2, 2).pixels.empty());
+}
+
 TEST_F(Drawing, AProgressBarEmptiesFromTheBottom) {
     auto* bar = scene->add<ProgressBar>(0, "red.png");
     bar->setPosition({10, 10});

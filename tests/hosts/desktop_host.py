@@ -5,6 +5,7 @@ usage: desktop_host.py BUILD_FOLDER
 
 import contextlib
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -72,6 +73,11 @@ class Desktop:
             act()
             time.sleep(0.3)
 
+    def window_property(self, name):
+        """What xprop says of the property, without the values of an icon's pixels."""
+        command = ["xprop", "-id", self.window, "-notype", "-len", "8", name]
+        return subprocess.check_output(command, env=self.environment, text=True)
+
     def has_stored(self, text):
         settings = self.folder / "data/settings.json"
         return settings.exists() and text in settings.read_text()
@@ -84,6 +90,31 @@ class DesktopHost(unittest.TestCase):
             self.assertNotEqual(done.returncode, 0, words)
             self.assertEqual(len(done.stderr.splitlines()), 1, words)
         self.assertIn("--data", subprocess.check_output([GAME, "--help"], text=True))
+
+    def test_without_a_display_it_says_so_and_ends(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        environment = {
+            **{name: value for name, value in os.environ.items() if not name.startswith("SDL_")},
+            "DISPLAY": ":9999",
+            "WAYLAND_DISPLAY": "no-such-display",
+            "XDG_RUNTIME_DIR": str(folder),
+            "ASAN_OPTIONS": "detect_leaks=0",
+        }
+        command = [GAME, "--data", folder / "data"]
+        done = subprocess.run(command, env=environment, capture_output=True, text=True,
+                              timeout=PATIENCE_SECONDS)
+        self.assertNotEqual(done.returncode, 0)
+        self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+        self.assertIn("no display", done.stderr)
+
+    def test_the_window_has_the_bunny_and_lets_the_desktop_composite(self):
+        with contextlib.ExitStack() as stack:
+            desktop = Desktop(stack)
+            icon = re.search(r"Icon \((\d+) x (\d+)\)", desktop.window_property("_NET_WM_ICON"))
+            self.assertIsNotNone(icon, "no icon")
+            self.assertEqual(icon[1], icon[2])
+            self.assertGreater(int(icon[1]), 64)
+            self.assertNotIn("= 1", desktop.window_property("_NET_WM_BYPASS_COMPOSITOR"))
 
     def test_a_click_on_play_leads_to_the_chooser(self):
         with contextlib.ExitStack() as stack:

@@ -1,9 +1,12 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 
 #include "engine/Arguments.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/Window.h"
 
@@ -20,6 +23,37 @@ Mirabun, a cooking game for small children. Play with the mouse or a finger; Esc
   --help      print this
 )";
 
+// The bunny chef on the title's name plaque: its head, ears and hat, from the bottom left.
+constexpr const char* kIconPicture = "title1.png";
+constexpr int kIconLeft = 170;
+constexpr int kIconBottom = 212;
+constexpr int kIconSide = 260;
+
+// SDL falls back to drawing off screen when it finds no display, and nobody would see the game.
+// That driver is used only when it is asked for by name.
+void requireDisplay() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((asked && *asked) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (driver == "offscreen") {
+        throw std::runtime_error("no display was found: DISPLAY or WAYLAND_DISPLAY names none");
+    }
+}
+
+void openWindow(Engine& engine) {
+    // A game is no full-screen video: the desktop goes on compositing its window.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    engine.openView("Mirabun", GameApplication::kContextAttributes, WindowSize::FitDisplay);
+    if (const auto picture = Image::load(engine.assetPath(kIconPicture))) {
+        engine.view()->setIcon(picture->part(kIconLeft, kIconBottom, kIconSide, kIconSide));
+    } else {
+        engine.reportMissing(kIconPicture);
+    }
+}
+
 std::filesystem::path userDataFolder() {
     char* folder = SDL_GetPrefPath("", "mirabun");
     const std::filesystem::path result = folder ? folder : "mirabun-data";
@@ -33,10 +67,11 @@ void play(const Arguments& arguments) {
     options.assetFolder = programFolder() / "assets";
     options.writableFolder =
         arguments.has("--data") ? arguments.text("--data") : userDataFolder().string();
+    requireDisplay();
 
     DesktopHost host(arguments.has("--verbose"));
     Engine engine(options);
-    engine.openView("Mirabun", GameApplication::kContextAttributes, WindowSize::FitDisplay);
+    openWindow(engine);
     GameApplication application;
     application.launch();
     Window(application).run();
