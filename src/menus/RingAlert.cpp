@@ -92,18 +92,18 @@ bool RingAlert::showCachedPicture() {
 }
 
 Vec2 RingAlert::belowScreen() const {
-    return onScreen(restPoint().x, -1500);
+    return placed({restPoint().x, -1500});
 }
 
 Action RingAlert::hop(double seconds, double height) const {
-    return moveTo(seconds, onScreen(restPoint() + Vec2{0, height}));
+    return moveTo(seconds, placed(restPoint() + Vec2{0, height}));
 }
 
 void RingAlert::appear(TexturePtr picture, Callback onArrival) {
     if (fromFeed_) {
         game.isWebPosterLoaded = PosterState::OnScreen;
     }
-    addDimming(0, restPoint(), -1)->run(fadeTo(1, kDimming));
+    addDimming(0, -1)->run(fadeTo(1, kDimming));
     posterSprite->setTexture(std::move(picture));
     posterSprite->setVisible(true);
     posterSprite->run(

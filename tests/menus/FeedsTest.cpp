@@ -27,13 +27,19 @@ std::string link(int number) {
 std::string entry(const std::string& picture, const std::string& link,
                   const std::string& name = "") {
     return R"({"icon": ")" + picture + R"(", "bannerportrait": ")" + picture +
-           R"(", "ituneslink": ")" + link + R"(", "appname": ")" + name + R"("})";
+           R"(", "bannerlandscape": ")" + picture + R"(", "ituneslink": ")" + link +
+           R"(", "appname": ")" + name + R"("})";
 }
 
 class Feeds : public testing::Test {
 protected:
     // The game is started anew, on the same writable folder.
-    Player& launch() { return player.emplace(server.options(data.path())); }
+    Player& launch(Size size = DriverOptions{}.size) {
+        DriverOptions options = server.options(data.path());
+        options.size = size;
+        screen = Rect::between({}, size.corner());
+        return player.emplace(options);
+    }
 
     std::string picture(int number) {
         return server.servePicture(numbered("/", number), colour(number));
@@ -69,6 +75,18 @@ protected:
         player->wait(1);
     }
 
+    // The pop-up lies in the middle of the screen over a dimming that covers it all, and the whole
+    // of its close button is in sight.
+    void expectInSight(const std::string& popup) {
+        player->snap();
+        const auto isInSight = [&](const Rect& box) { return screen.overlap(box) == box; };
+        const Rect box = player->find(popup).box;
+        EXPECT_TRUE(isInSight(box)) << popup;
+        EXPECT_LT((box.centre() - screen.centre()).length(), 1) << popup;
+        EXPECT_TRUE(isInSight(player->find("web_close").drawn)) << popup;
+        EXPECT_EQ(screen.overlap(player->find("black_screen").box), screen) << popup;
+    }
+
     void closePopup() {
         player->tapOn("web_close");
         player->wait(1.1);
@@ -86,6 +104,7 @@ protected:
     FeedServer server;
     TemporaryFolder data;
     std::optional<Player> player;
+    Rect screen;
 };
 
 TEST_F(Feeds, ThePosterGoesThroughItsFiveSlotsAndThenComesFromTheCache) {
@@ -143,6 +162,27 @@ TEST_F(Feeds, TheFinalScreenShowsTheLastPosterFromTheCacheIfItCanBeRead) {
     player->wait(0.9);
     EXPECT_TRUE(player->input());
     EXPECT_FALSE(player->sees("black_screen"));
+}
+
+TEST_F(Feeds, ThePosterAndTheListLieInTheMiddleOfEveryScreenWithTheirCloseButtons) {
+    servePosters();
+    serveList(16);
+    for (const Size size : {Size{900, 800}, Size{1280, 720}, Size{2400, 1080}, Size{768, 1024},
+                            Size{720, 1600}, Size{1000, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        launch(size);
+        awaitResponses();
+        expectInSight("web_poster");
+        closePopup();
+        EXPECT_FALSE(player->sees("web_poster"));
+        player->waitForInput();
+        player->tapOn("BT_Level_MoreApps");
+        player->wait(1);
+        expectInSight("web_moregameAlert");
+        closePopup();
+        EXPECT_FALSE(player->sees("web_moregameAlert"));
+        expectPlayable();
+    }
 }
 
 TEST_F(Feeds, AFailedDownloadNeverPairsTheOldPosterWithTheNewLink) {
