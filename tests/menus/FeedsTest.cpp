@@ -65,14 +65,24 @@ protected:
     }
 
     // On the virtual clock a slow answer would come hours late.
-    void awaitResponses() {
+    void awaitResponses(double thenSeconds = 1) {
         do {
             while (http().isWaiting()) {
                 std::this_thread::yield();
             }
             player->wait(kFrameSeconds);
         } while (http().isWaiting());
-        player->wait(1);
+        player->wait(thenSeconds);
+    }
+
+    // Every slot has been shown and closed, so each has a poster in the cache.
+    void closeEverySlot() {
+        servePosters();
+        for (int slot = 1; slot <= 5; ++slot) {
+            launch();
+            awaitResponses();
+            closePopup();
+        }
     }
 
     // The pop-up lies in the middle of the screen over a dimming that covers it all, and the whole
@@ -186,12 +196,7 @@ TEST_F(Feeds, ThePosterAndTheListLieInTheMiddleOfEveryScreenWithTheirCloseButton
 }
 
 TEST_F(Feeds, AFailedDownloadNeverPairsTheOldPosterWithTheNewLink) {
-    servePosters();
-    for (int slot = 1; slot <= 5; ++slot) {
-        launch();
-        awaitResponses();
-        closePopup();
-    }
+    closeEverySlot();
     servePosters(10);
     server.serve("/11", "no picture");
     launch();
@@ -203,6 +208,35 @@ TEST_F(Feeds, AFailedDownloadNeverPairsTheOldPosterWithTheNewLink) {
     launch();
     awaitResponses();
     EXPECT_EQ(player->pixelAt(kMiddle), colour(11));
+}
+
+TEST_F(Feeds, ANewPosterThatIsNotKeptIsFetchedAgainAndOpensItsOwnLink) {
+    closeEverySlot();
+    const std::filesystem::path inTheWay = data.path() / "webPoster1.png.part";
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a quit during its drop-in", [&] { awaitResponses(0.4); }},
+        {"a save that fails",
+         [&] {
+             std::filesystem::create_directory(inTheWay);
+             awaitResponses();
+         }},
+    };
+    int offset = 0;
+    for (const auto& [what, showWithoutKeeping] : ways) {
+        SCOPED_TRACE(what);
+        offset += 10;
+        servePosters(offset);
+        launch();
+        showWithoutKeeping();
+        player->tapOn("web_poster");
+        EXPECT_THAT(storeLinks(*player), ElementsAre(link(1 + offset)));
+        std::filesystem::remove(inTheWay);
+
+        launch();
+        awaitResponses();
+        EXPECT_EQ(player->pixelAt(kMiddle), colour(1 + offset));
+        EXPECT_EQ(server.requests(numbered("/", 1 + offset)), 2);
+    }
 }
 
 TEST_F(Feeds, ALatePosterCoversTheQuitDialogWhichStillAnswersAfterwards) {
