@@ -28,6 +28,9 @@ public:
         curl_easy_setopt(handle(), CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(handle(), CURLOPT_MAXREDIRS, kMostRedirects);
         curl_easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
+        // A name look-up that hangs is left to end by itself, rather than awaited, when the
+        // transfer is abandoned: the game then ends at once.
+        curl_easy_setopt(handle(), CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(handle(), CURLOPT_TIMEOUT_MS,
                          static_cast<long>(options.timeLimitSeconds * 1000));
         curl_easy_setopt(handle(), CURLOPT_ERRORBUFFER, error_.data());

@@ -27,7 +27,7 @@ public:
     using Completion = std::function<void(const HttpResponse&)>;
 
     explicit HttpClient(HttpOptions options);
-    // Abandons what is in flight.
+    // Abandons what is in flight at once, even a name look-up that hangs.
     ~HttpClient();
 
     void get(const std::string& url, Completion completion);

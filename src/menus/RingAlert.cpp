@@ -78,8 +78,6 @@ void RingAlert::onFeed(const std::vector<FeedEntry>& entries) {
 }
 
 void RingAlert::onPicture(TexturePtr picture) {
-    // Only now, or a failed download would leave the old picture with the new link.
-    settings().setString(key::posterLink(slot_), game.webPosterGameLink);
     appear(std::move(picture), [this] { generatePosterImage(); });
 }
 
@@ -101,18 +99,18 @@ int64_t RingAlert::mostPosterPixels() const {
 }
 
 Vec2 RingAlert::belowScreen() const {
-    return onScreen(restPoint().x, -1500);
+    return placed({restPoint().x, -1500});
 }
 
 Action RingAlert::hop(double seconds, double height) const {
-    return moveTo(seconds, onScreen(restPoint() + Vec2{0, height}));
+    return moveTo(seconds, placed(restPoint() + Vec2{0, height}));
 }
 
 void RingAlert::appear(TexturePtr picture, Callback onArrival) {
     if (fromFeed_) {
         game.isWebPosterLoaded = PosterState::OnScreen;
     }
-    addDimming(0, restPoint(), -1)->run(fadeTo(1, kDimming));
+    addDimming(0, -1)->run(fadeTo(1, kDimming));
     posterSprite->setTexture(std::move(picture));
     posterSprite->setVisible(true);
     posterSprite->run(
@@ -127,13 +125,16 @@ void RingAlert::generatePosterImage() const {
     copy.setScale(zoom);
     RenderTarget target({size.x * zoom, size.y * zoom});
     target.capture({&copy}, kClear);
-    target.save(cacheFile(slot_));
+    // The link is stored only with its picture, so that the cache never pairs a picture with the
+    // link of another poster, whether the saving fails or the game ends before it.
+    if (target.save(cacheFile(slot_))) {
+        settings().setString(key::posterLink(slot_), game.webPosterGameLink);
+    }
 }
 
 void RingAlert::onTouchesBegan(Vec2 point) {
     if (fromFeed_ && isOnScreen() && posterSprite->isAt(point)) {
         playClick();
-        game.webPosterGameLink = settings().getString(key::posterLink(slot_));
         AdmobHelper::showMoreApps(game.webPosterGameLink);
         logDebug("Request to: %s", game.webPosterGameLink.c_str());
     }

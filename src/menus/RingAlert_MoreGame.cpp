@@ -69,10 +69,10 @@ void RingAlert_MoreGame::init() {
 }
 
 void RingAlert_MoreGame::connect() {
-    Sprite* notice = addStretched("web_connecting_alert.png", restPoint(), kConnectingZ);
+    Sprite* notice = addStretched("web_connecting_alert.png", kDesignSize.centre(), kConnectingZ);
     notice->setOpacity(kDimming);
     Sprite* spinner =
-        addProp("web_progress_loading.png", onScreen(layout().spinnerPoint), kConnectingZ);
+        addProp("web_progress_loading.png", placed(layout().spinnerPoint), kConnectingZ);
     spinner->run(spinForever(1.5));
     connecting_ = {notice, spinner};
     requestFeed(*this,
@@ -122,9 +122,9 @@ void RingAlert_MoreGame::onIcon(TexturePtr icon) {
 }
 
 void RingAlert_MoreGame::addList() {
-    blackScreen = addDimming(kDimming, restPoint());
+    blackScreen = addDimming(kDimming);
     blackScreen->setVisible(false);
-    listPanel = addSprite(this, layout().panel, onScreen(restPoint()));
+    listPanel = addSprite(this, layout().panel, placed(restPoint()));
     listPanel->setScale(0);
     listPanel->setVisible(false);
 

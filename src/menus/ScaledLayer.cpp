@@ -22,8 +22,8 @@ Sprite* ScaledLayer::addStretched(const std::string& picture, Vec2 design, int z
     return sprite;
 }
 
-Sprite* ScaledLayer::addDimming(int opacity, Vec2 design, int z) {
-    Sprite* dimming = addStretched("black_screen.png", design, z);
+Sprite* ScaledLayer::addDimming(int opacity, int z) {
+    Sprite* dimming = addStretched("black_screen.png", kDesignSize.centre(), z);
     dimming->setSize(kDesignSize);
     dimming->setOpacity(opacity);
     return dimming;

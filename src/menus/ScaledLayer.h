@@ -26,8 +26,8 @@ public:
     Sprite* addProp(const std::string& picture, Vec2 position, int z = 0);
     // A picture stretched with the screen, at a design point.
     Sprite* addStretched(const std::string& picture, Vec2 design = kDesignSize.centre(), int z = 0);
-    // Darkens all beneath it.
-    Sprite* addDimming(int opacity, Vec2 design = kDesignSize.centre(), int z = 0);
+    // Darkens the whole screen beneath it.
+    Sprite* addDimming(int opacity, int z = 0);
 
     // Scales to a share of `scaleMin` and back, taking the given time each way.
     Action pulse(double share, double seconds) const;

@@ -55,6 +55,7 @@ struct GameState {
     int WhichGame = 0;
     int BannerNo = 0;
 
+    // The poster's picture, and the store link of the poster that is on show.
     std::string webPosterURL;
     std::string webPosterGameLink;
     std::array<std::string, kMostFeedEntries> webStrIconURL;

@@ -1,6 +1,62 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <netdb.h>
 
 #include "support/FeedServer.h"
+
+namespace {
+
+// Name look-ups of this host hang, as they do when the name server drops the question, until they
+// are let go or a few seconds have passed.
+constexpr std::string_view kHangingHost = "hanging.test";
+
+struct HangingLookUps {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int started = 0;
+    int ended = 0;
+    bool letGo = false;
+
+    std::pair<int, int> startedAndEnded() {
+        const std::scoped_lock lock(mutex);
+        return {started, ended};
+    }
+
+    // Waits until all have ended.
+    void release() {
+        std::unique_lock lock(mutex);
+        letGo = true;
+        changed.notify_all();
+        changed.wait(lock, [this] { return ended == started; });
+    }
+};
+
+// Never destroyed, for a look-up may outlast the test that began it.
+HangingLookUps& hangingLookUps() {
+    static auto* lookUps = new HangingLookUps;
+    return *lookUps;
+}
+
+}  // namespace
+
+// Stands in for the system's look-up, which the HTTP client's library calls.
+extern "C" __attribute__((visibility("default"))) int getaddrinfo(const char* name,
+                                                                  const char* service,
+                                                                  const addrinfo* hints,
+                                                                  addrinfo** found) {
+    if (name && name == kHangingHost) {
+        HangingLookUps& lookUps = hangingLookUps();
+        std::unique_lock lock(lookUps.mutex);
+        ++lookUps.started;
+        lookUps.changed.wait_for(lock, std::chrono::seconds(5), [&] { return lookUps.letGo; });
+        ++lookUps.ended;
+        lookUps.changed.notify_all();
+        return EAI_AGAIN;
+    }
+    using LookUp = int (*)(const char*, const char*, const addrinfo*, addrinfo**);
+    static const auto system = reinterpret_cast<LookUp>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    return system(name, service, hints, found);
+}
 
 namespace mirabun {
 namespace {
@@ -54,6 +110,20 @@ TEST_F(Http, GivesUpOnALargeBodyASilentServerAndAStranger) {
     options.timeLimitSeconds = 0.3;
     server.hold("/silent");
     EXPECT_FALSE(fetch(server.url("/silent")).succeeded);
+}
+
+TEST_F(Http, IsLeftAtOnceWhileALookUpHangs) {
+    {
+        HttpClient client(options);
+        client.get("https://" + std::string(kHangingHost) + "/feed",
+                   [](const HttpResponse&) { ADD_FAILURE() << "nothing is delivered"; });
+        while (hangingLookUps().startedAndEnded().first == 0 && client.isWaiting()) {
+            std::this_thread::yield();
+        }
+    }
+    EXPECT_EQ(hangingLookUps().startedAndEnded(), std::pair(1, 0))
+        << "the client waited for the look-up";
+    hangingLookUps().release();
 }
 
 TEST(Links, OnlyWebAndStoreLinksAreSafe) {

@@ -28,13 +28,19 @@ std::string link(int number) {
 std::string entry(const std::string& picture, const std::string& link,
                   const std::string& name = "") {
     return R"({"icon": ")" + picture + R"(", "bannerportrait": ")" + picture +
-           R"(", "ituneslink": ")" + link + R"(", "appname": ")" + name + R"("})";
+           R"(", "bannerlandscape": ")" + picture + R"(", "ituneslink": ")" + link +
+           R"(", "appname": ")" + name + R"("})";
 }
 
 class Feeds : public testing::Test {
 protected:
     // The game is started anew, on the same writable folder.
-    Player& launch() { return player.emplace(server.options(data.path())); }
+    Player& launch(Size size = DriverOptions{}.size) {
+        DriverOptions options = server.options(data.path());
+        options.size = size;
+        screen = Rect::between({}, size.corner());
+        return player.emplace(options);
+    }
 
     std::string picture(int number) {
         return server.servePicture(numbered("/", number), colour(number));
@@ -60,14 +66,36 @@ protected:
     }
 
     // On the virtual clock a slow answer would come hours late.
-    void awaitResponses() {
+    void awaitResponses(double thenSeconds = 1) {
         do {
             while (http().isWaiting()) {
                 std::this_thread::yield();
             }
             player->wait(kFrameSeconds);
         } while (http().isWaiting());
-        player->wait(1);
+        player->wait(thenSeconds);
+    }
+
+    // Every slot has been shown and closed, so each has a poster in the cache.
+    void closeEverySlot() {
+        servePosters();
+        for (int slot = 1; slot <= 5; ++slot) {
+            launch();
+            awaitResponses();
+            closePopup();
+        }
+    }
+
+    // The pop-up lies in the middle of the screen over a dimming that covers it all, and the whole
+    // of its close button is in sight.
+    void expectInSight(const std::string& popup) {
+        player->snap();
+        const auto isInSight = [&](const Rect& box) { return screen.overlap(box) == box; };
+        const Rect box = player->find(popup).box;
+        EXPECT_TRUE(isInSight(box)) << popup;
+        EXPECT_LT((box.centre() - screen.centre()).length(), 1) << popup;
+        EXPECT_TRUE(isInSight(player->find("web_close").drawn)) << popup;
+        EXPECT_EQ(screen.overlap(player->find("black_screen").box), screen) << popup;
     }
 
     void closePopup() {
@@ -87,6 +115,7 @@ protected:
     FeedServer server;
     TemporaryFolder data;
     std::optional<Player> player;
+    Rect screen;
 };
 
 TEST_F(Feeds, ThePosterGoesThroughItsFiveSlotsAndThenComesFromTheCache) {
@@ -184,13 +213,29 @@ TEST_F(Feeds, TheHiddenListFailingUnderThePosterLeavesTheTitleCovered) {
     EXPECT_TRUE(player->input());
 }
 
-TEST_F(Feeds, AFailedDownloadNeverPairsTheOldPosterWithTheNewLink) {
+TEST_F(Feeds, ThePosterAndTheListLieInTheMiddleOfEveryScreenWithTheirCloseButtons) {
     servePosters();
-    for (int slot = 1; slot <= 5; ++slot) {
-        launch();
+    serveList(16);
+    for (const Size size : {Size{900, 800}, Size{1280, 720}, Size{2400, 1080}, Size{768, 1024},
+                            Size{720, 1600}, Size{1000, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        launch(size);
         awaitResponses();
+        expectInSight("web_poster");
         closePopup();
+        EXPECT_FALSE(player->sees("web_poster"));
+        player->waitForInput();
+        player->tapOn("BT_Level_MoreApps");
+        player->wait(1);
+        expectInSight("web_moregameAlert");
+        closePopup();
+        EXPECT_FALSE(player->sees("web_moregameAlert"));
+        expectPlayable();
     }
+}
+
+TEST_F(Feeds, AFailedDownloadNeverPairsTheOldPosterWithTheNewLink) {
+    closeEverySlot();
     servePosters(10);
     server.serve("/11", "no picture");
     launch();
@@ -202,6 +247,35 @@ TEST_F(Feeds, AFailedDownloadNeverPairsTheOldPosterWithTheNewLink) {
     launch();
     awaitResponses();
     EXPECT_EQ(player->pixelAt(kMiddle), colour(11));
+}
+
+TEST_F(Feeds, ANewPosterThatIsNotKeptIsFetchedAgainAndOpensItsOwnLink) {
+    closeEverySlot();
+    const std::filesystem::path inTheWay = data.path() / "webPoster1.png.part";
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a quit during its drop-in", [&] { awaitResponses(0.4); }},
+        {"a save that fails",
+         [&] {
+             std::filesystem::create_directory(inTheWay);
+             awaitResponses();
+         }},
+    };
+    int offset = 0;
+    for (const auto& [what, showWithoutKeeping] : ways) {
+        SCOPED_TRACE(what);
+        offset += 10;
+        servePosters(offset);
+        launch();
+        showWithoutKeeping();
+        player->tapOn("web_poster");
+        EXPECT_THAT(storeLinks(*player), ElementsAre(link(1 + offset)));
+        std::filesystem::remove(inTheWay);
+
+        launch();
+        awaitResponses();
+        EXPECT_EQ(player->pixelAt(kMiddle), colour(1 + offset));
+        EXPECT_EQ(server.requests(numbered("/", 1 + offset)), 2);
+    }
 }
 
 TEST_F(Feeds, ALatePosterCoversTheQuitDialogWhichStillAnswersAfterwards) {

@@ -101,7 +101,7 @@ void RecipeScene::CreateAlert() {
     addItem("nutrition_board_icon.png", {68, 850}, [this] {
         onNutritionAlert();
     })->setScale(0.8 * scaleMin);
-    blackScreen = addDimming(kBoardDimming, kDesignSize.centre(), kBoardZ);
+    blackScreen = addDimming(kBoardDimming, kBoardZ);
     blackScreen->setVisible(false);
     nutritionBoard = addNutritionBoard(*this, kBoardZ);
 }
