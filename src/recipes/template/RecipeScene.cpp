@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Audio.h"
+#include "engine/Director.h"
 #include "engine/Particles.h"
 #include "menus/NutritionBoard.h"
 
@@ -29,7 +30,9 @@ Action handMovement(const Hint& hint, double scaleX) {
 }  // namespace
 
 RecipeScene::RecipeScene(SceneSetup setup)
-    : Screen(kMenuZ), setup_(std::move(setup)), yOffset((scaleY - scaleMin) * setup_.tableHeight) {}
+    : Screen(kMenuZ), setup_(std::move(setup)), yOffset((scaleY - scaleMin) * setup_.tableHeight) {
+    schedule(0, [this] { voiceLeft_ = std::max(0.0, voiceLeft_ - kFrameSeconds); });
+}
 
 void RecipeScene::init() {
     if (game.isAdActive) {
@@ -129,10 +132,14 @@ void RecipeScene::onHome() {
 
 void RecipeScene::onNextLevel() {
     letGo();
-    DelaySound(Sound::StopAll);
-    audio().playEffect(setup_.nextSound);
     onLeaving();
-    nextItem->run(sequence(pulse(0.95, 0.2), call(setup_.next)));
+    // The button answers at once, but its sound, which stops all effects, and the leaving wait
+    // until what is being said has been heard to its end.
+    whenSaid([this] {
+        DelaySound(Sound::StopAll);
+        audio().playEffect(setup_.nextSound);
+    });
+    nextItem->run(sequence(pulse(0.95, 0.2), call([this] { whenSaid(setup_.next); })));
 }
 
 Step* RecipeScene::currentStep() const {
@@ -147,7 +154,7 @@ void RecipeScene::ToolEntry() {
     }
     step->enter();
     if (!step->voice().empty()) {
-        run(after(kPromptAfterSeconds, [step] { audio().playEffect(step->voice()); }));
+        run(after(kPromptAfterSeconds, [this, step] { say(step->voice()); }));
     }
 }
 
@@ -166,7 +173,7 @@ Action RecipeScene::armStep() {
 
 void RecipeScene::onStepsDone() {
     nextItem->run(sequence(delay(kNextAfterSeconds), revealNext(),
-                           call([this] { TouchStatus(true); }), call(onFeedBackSound)));
+                           call([this] { TouchStatus(true); }), call([this] { praiseAloud(); })));
 }
 
 Action RecipeScene::revealNext() {
@@ -215,7 +222,23 @@ void RecipeScene::DelayParticle(Burst kind, Node& target, Vec2 at) {
         addParticles(&target, "starSuccess.plist", at)->setGlobalZ(1);
     }
     if (kind == Burst::Praise) {
-        onFeedBackSound();
+        praiseAloud();
+    }
+}
+
+void RecipeScene::say(const std::string& voice) {
+    voiceLeft_ = std::max(voiceLeft_, audio().playEffect(voice));
+}
+
+void RecipeScene::praiseAloud() {
+    voiceLeft_ = std::max(voiceLeft_, onFeedBackSound());
+}
+
+void RecipeScene::whenSaid(Callback callback) {
+    if (voiceLeft_ > 0) {
+        run(after(voiceLeft_, std::move(callback)));
+    } else {
+        callback();
     }
 }
 
