@@ -1,12 +1,13 @@
 // Plays every dish with every frame drawn, and prints the times of each scene beside the floor: a
-// clear and three blended quads over the whole screen.
+// clear and three blended quads over the whole screen. Then it plays them again, round after round,
+// and prints how much more the game holds at the end than after the second round: heap in use and
+// textures. The resident size would count what the allocator keeps in reserve, which comes and
+// goes.
 //
 // usage: mirabun-bench [--rounds N] [--dish NAME]
 
+#include <malloc.h>
 #include <sys/resource.h>
-#include <unistd.h>
-
-#include <fstream>
 
 #include "driver/Dishes.h"
 #include "engine/Arguments.h"
@@ -21,7 +22,8 @@ constexpr double kFrameMs = 16.7;
 constexpr double kBuildMs = 100;
 constexpr double kLaunchMs = 350;
 constexpr double kPeakMb = 185;
-constexpr double kGrowthMb = 2;
+constexpr double kGrowthMb = 1;
+constexpr double kTextureGrowth = 0;
 constexpr int kFloorFrames = 300;
 
 double millisecondsOf(const Callback& work) {
@@ -35,10 +37,15 @@ double percentile(std::vector<double> times, double share) {
     return times[static_cast<size_t>(share * static_cast<double>(times.size() - 1))];
 }
 
-double residentMb() {
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+// What the game holds: the heap that is in use, and its textures.
+struct Held {
+    double heapMb = 0;
+    int textures = 0;
+};
+
+Held held() {
+    malloc_trim(0);
+    return {static_cast<double>(mallinfo2().uordblks) / (1 << 20), Texture::alive()};
 }
 
 double peakMb() {
@@ -177,15 +184,21 @@ int run(const Arguments& arguments) {
     report.line("launch to first frame, ms", launch, kLaunchMs);
     player->timed = false;
     player->scenes.clear();
-    std::vector<double> resident;
+    std::vector<Held> afterRounds;
     for (unsigned round = 2; round <= rounds; ++round) {
         player->playRound(arguments.text("--dish"));
-        resident.push_back(residentMb());
+        afterRounds.push_back(held());
+        std::fprintf(stderr, "after round %u: heap %.3f MB, %d textures\n", round,
+                     afterRounds.back().heapMb, afterRounds.back().textures);
     }
     report.line("peak memory, MB", peakMb(), kPeakMb);
-    if (!resident.empty()) {
-        report.line("growth after the second round, MB", resident.back() - resident.front(),
+    if (!afterRounds.empty()) {
+        const Held& first = afterRounds.front();
+        const Held& last = afterRounds.back();
+        report.line("heap growth after the second round, MB", last.heapMb - first.heapMb,
                     kGrowthMb);
+        report.line("texture growth after the second round", last.textures - first.textures,
+                    kTextureGrowth);
     }
     return report.misses() == 0 ? 0 : 1;
 }

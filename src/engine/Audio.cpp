@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <climits>
 #include <list>
 
 #include "engine/Engine.h"
@@ -52,12 +53,22 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    bool playEffect(const std::string& name, bool looped) {
+    // Null if the effect does not load.
+    const Mix_Chunk* playEffect(const std::string& name, bool looped) {
         Mix_Chunk* chunk = load(name);
         if (chunk) {
             Mix_PlayChannel(kAnyChannel, chunk, looped ? kForever : 0);
         }
-        return chunk != nullptr;
+        return chunk;
+    }
+
+    static double secondsOf(const Mix_Chunk& chunk) {
+        int rate = 0;
+        uint16_t format = 0;
+        int channels = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        const int bytesPerSecond = rate * channels * SDL_AUDIO_BITSIZE(format) / CHAR_BIT;
+        return bytesPerSecond > 0 ? chunk.alen / static_cast<double>(bytesPerSecond) : 0;
     }
 
     bool playMusic(const std::string& name) {
@@ -108,19 +119,25 @@ void Audio::shutDown() {
     music_ = Music::None;
 }
 
-void Audio::playEffect(const std::string& name) {
-    startEffect(name, false);
+double Audio::playEffect(const std::string& name) {
+    return startEffect(name, false);
 }
 
 void Audio::loopEffect(const std::string& name) {
     startEffect(name, true);
 }
 
-void Audio::startEffect(const std::string& name, bool looped) {
+double Audio::startEffect(const std::string& name, bool looped) {
     host().notice(looped ? Notice::LoopedEffect : Notice::Effect, name);
-    if (device_ && !device_->playEffect(name, looped)) {
-        engine().reportMissing(name);
+    if (!device_) {
+        return 0;
     }
+    const Mix_Chunk* chunk = device_->playEffect(name, looped);
+    if (!chunk) {
+        engine().reportMissing(name);
+        return 0;
+    }
+    return Device::secondsOf(*chunk);
 }
 
 void Audio::stopEffects() {

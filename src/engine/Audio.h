@@ -11,7 +11,8 @@ public:
     Audio();
     ~Audio();
 
-    void playEffect(const std::string& name);
+    // Returns how long it sounds, in seconds: 0 in silence.
+    double playEffect(const std::string& name);
     // Until the effects are stopped.
     void loopEffect(const std::string& name);
     void stopEffects();
@@ -31,7 +32,7 @@ private:
     class Device;
     enum class Music { None, Playing, Paused };
 
-    void startEffect(const std::string& name, bool looped);
+    double startEffect(const std::string& name, bool looped);
     void setPaused(bool paused);
 
     std::unique_ptr<Device> device_;

@@ -70,6 +70,7 @@ Texture::Texture(int width, int height) : size_(width, height), content_(0, 0, w
 
 Texture::~Texture() {
     glDeleteTextures(1, &id_);
+    --alive_;
 }
 
 TexturePtr Texture::from(std::optional<Image> image) {
@@ -86,6 +87,7 @@ bool Texture::covers(Vec2 point) const {
 
 void Texture::upload(const Pixel* pixels) {
     glGenTextures(1, &id_);
+    ++alive_;
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

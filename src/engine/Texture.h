@@ -23,6 +23,8 @@ public:
 
     // Null for no image.
     static std::shared_ptr<Texture> from(std::optional<Image> image);
+    // How many textures there are, on the graphics chip.
+    static int alive() { return alive_; }
 
     unsigned id() const { return id_; }
     Size size() const { return size_; }
@@ -42,6 +44,7 @@ public:
 private:
     void upload(const Pixel* pixels);
 
+    static inline int alive_ = 0;
     unsigned id_ = 0;
     Size size_;
     std::vector<Row> outline_;

@@ -73,12 +73,14 @@ void Blender::addSwitchStep(Action entry, Callback onPress) {
     scene_.addStep<Tap>(Tap::Params{.target = blenderButton,
                                     .hand = blenderHand,
                                     .entry = std::move(entry),
+                                    .clicks = false,
                                     .keepsInput = true,
                                     .onTap = std::move(onPress)});
 }
 
 void Blender::switchOn() {
     DelaySound(Sound::MotorLoop);
+    playClick();
     blenderButton->setOpacity(kSwitchedOn);
     blenderButton->run(rotateTo(0.5, 180));
     // The hand stays upright on the turned switch.
@@ -96,9 +98,13 @@ void Blender::switchOn() {
                                  scene_.praise(jugFront), delay(0.5), scene_.nextStep()));
 }
 
+// The praise for the risen smoothie is heard to its end before the motor stops.
 void Blender::switchOff() {
-    DelaySound(Sound::StopAll);
-    blenderButton->run(sequence(rotateTo(0.5, 0), scene_.nextStep()));
+    scene_.whenSaid([this] {
+        DelaySound(Sound::StopAll);
+        playClick();
+        blenderButton->run(sequence(rotateTo(0.5, 0), scene_.nextStep()));
+    });
 }
 
 }  // namespace mirabun

@@ -48,7 +48,8 @@ void FinalScene::begin() {
 
 void FinalScene::revealCamera(double praiseDelay) {
     if (!std::exchange(cameraRevealed, true)) {
-        nextItem->run(sequence(delay(0.5), revealNext(), after(praiseDelay, onFeedBackSound)));
+        nextItem->run(
+            sequence(delay(0.5), revealNext(), after(praiseDelay, [this] { praiseAloud(); })));
     }
 }
 

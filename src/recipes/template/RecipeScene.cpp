@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Audio.h"
+#include "engine/Director.h"
 #include "engine/Particles.h"
 #include "menus/NutritionBoard.h"
 
@@ -26,15 +27,12 @@ Action handMovement(const Hint& hint, double scaleX) {
                     moveTo(0.2, hint.at + reach));
 }
 
-// Speaks a step's prompt.
-void DelayVocal(const std::string& voice) {
-    audio().playEffect(voice);
-}
-
 }  // namespace
 
 RecipeScene::RecipeScene(SceneSetup setup)
-    : Screen(kMenuZ), setup_(std::move(setup)), yOffset((scaleY - scaleMin) * setup_.tableHeight) {}
+    : Screen(kMenuZ), setup_(std::move(setup)), yOffset((scaleY - scaleMin) * setup_.tableHeight) {
+    schedule(0, [this] { voiceLeft_ = std::max(0.0, voiceLeft_ - kFrameSeconds); });
+}
 
 void RecipeScene::init() {
     if (game.isAdActive) {
@@ -134,10 +132,14 @@ void RecipeScene::onHome() {
 
 void RecipeScene::onNextLevel() {
     letGo();
-    DelaySound(Sound::StopAll);
-    audio().playEffect(setup_.nextSound);
     onLeaving();
-    nextItem->run(sequence(pulse(0.95, 0.2), call(setup_.Next_Wait)));
+    // The button answers at once, but its sound, which stops all effects, and the leaving wait
+    // until what is being said has been heard to its end.
+    whenSaid([this] {
+        DelaySound(Sound::StopAll);
+        audio().playEffect(setup_.nextSound);
+    });
+    nextItem->run(sequence(pulse(0.95, 0.2), call([this] { whenSaid(setup_.Next_Wait); })));
 }
 
 Step* RecipeScene::currentStep() const {
@@ -152,7 +154,7 @@ void RecipeScene::ToolEntry() {
     }
     step->enter();
     if (!step->voice().empty()) {
-        run(after(kPromptAfterSeconds, [step] { DelayVocal(step->voice()); }));
+        run(after(kPromptAfterSeconds, [this, step] { DelayVocal(step->voice()); }));
     }
 }
 
@@ -171,7 +173,7 @@ Action RecipeScene::armStep() {
 
 void RecipeScene::onStepsDone() {
     nextItem->run(sequence(delay(kNextAfterSeconds), revealNext(),
-                           call([this] { TouchStatus(true); }), call(onFeedBackSound)));
+                           call([this] { TouchStatus(true); }), call([this] { praiseAloud(); })));
 }
 
 Action RecipeScene::revealNext() {
@@ -220,7 +222,23 @@ void RecipeScene::DelayParticle(Burst kind, Node& target, Vec2 at) {
         addParticles(&target, "starSuccess.plist", at)->setGlobalZ(1);
     }
     if (kind == Burst::Praise) {
-        onFeedBackSound();
+        praiseAloud();
+    }
+}
+
+void RecipeScene::DelayVocal(const std::string& voice) {
+    voiceLeft_ = std::max(voiceLeft_, audio().playEffect(voice));
+}
+
+void RecipeScene::praiseAloud() {
+    voiceLeft_ = std::max(voiceLeft_, onFeedBackSound());
+}
+
+void RecipeScene::whenSaid(Callback callback) {
+    if (voiceLeft_ > 0) {
+        run(after(voiceLeft_, std::move(callback)));
+    } else {
+        callback();
     }
 }
 

@@ -91,6 +91,10 @@ public:
     void hideHand() { hintHand->setVisible(false); }
 
     void DelayParticle(Burst kind, Node& target, Vec2 at);
+    // A random praise voice.
+    void praiseAloud();
+    // Runs the callback at once, or when what is being said has been heard to its end.
+    void whenSaid(Callback callback);
     // Stars at the node's centre and a praise voice, as a step of a sequence.
     Action praise(Node* target);
 
@@ -140,6 +144,8 @@ private:
     void CreateAlert();
     void onNutritionAlert();
     void onHome();
+    // Speaks a step's prompt.
+    void DelayVocal(const std::string& voice);
     void onPopupClosed() override;
     void trackTouch(Vec2 point);
     Step* currentStep() const;
@@ -155,6 +161,8 @@ private:
     size_t stepCount = 0;
     bool toolPicked = false;
     bool introDone = false;
+    // How long the voice that is being said goes on.
+    double voiceLeft_ = 0;
     Vec2 touchPoint;
     Vec2 tempPoint;
 };

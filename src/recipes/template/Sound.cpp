@@ -49,8 +49,8 @@ Action sound(Sound sound) {
     return call([sound] { DelaySound(sound); });
 }
 
-void onFeedBackSound() {
-    audio().playEffect(kPraise[engine().random() % kPraise.size()]);
+double onFeedBackSound() {
+    return audio().playEffect(kPraise[engine().random() % kPraise.size()]);
 }
 
 }  // namespace mirabun

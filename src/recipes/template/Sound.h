@@ -26,7 +26,7 @@ void DelaySound(Sound sound);
 // The same as a step of a sequence.
 Action sound(Sound sound);
 
-// One of the fifteen praise voices, at random.
-void onFeedBackSound();
+// One of the fifteen praise voices, at random. Returns how long it speaks, in seconds.
+double onFeedBackSound();
 
 }  // namespace mirabun
