@@ -133,12 +133,16 @@ void RecipeScene::onHome() {
 void RecipeScene::onNextLevel() {
     letGo();
     onLeaving();
-    // The button answers at once, but its sound, which stops all effects, and the leaving wait
-    // until what is being said has been heard to its end.
-    whenSaid([this] {
+    // The button sounds at once, but what is being said is heard to its end before the effects
+    // stop and the scene is left.
+    const bool speaking = voiceLeft_ > 0;
+    if (!speaking) {
         DelaySound(Sound::StopAll);
-        audio().playEffect(setup_.nextSound);
-    });
+    }
+    DelayVocal(setup_.nextSound);
+    if (speaking) {
+        whenSaid([] { DelaySound(Sound::StopAll); });
+    }
     nextItem->run(sequence(pulse(0.95, 0.2), call([this] { whenSaid(setup_.Next_Wait); })));
 }
 

@@ -144,7 +144,8 @@ private:
     void CreateAlert();
     void onNutritionAlert();
     void onHome();
-    // Speaks a step's prompt.
+    // Plays a step's prompt, or the Next button's sound, and keeps in mind how long it lasts, so
+    // that nothing stops the effects before it has been heard.
     void DelayVocal(const std::string& voice);
     void onPopupClosed() override;
     void trackTouch(Vec2 point);
