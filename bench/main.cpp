@@ -25,6 +25,8 @@ constexpr double kPeakMb = 185;
 constexpr double kGrowthMb = 1;
 constexpr double kTextureGrowth = 0;
 constexpr int kFloorFrames = 300;
+// The longest fade between scenes.
+constexpr int kSettlingFrames = 60;
 
 double millisecondsOf(const Callback& work) {
     const Clock::time_point start = Clock::now();
@@ -120,10 +122,16 @@ private:
         const double drawing = timed || ++untimedFrames_ % 6 == 0 ? millisecondsOf(draw) : 0;
         if (timed) {
             SceneTimes& times = scenes[scene()];
-            if (director().scene() == before) {
-                times.frames.push_back(logic + drawing);
+            // A scene's pictures are unpacked as they are first drawn, at the latest once the fade
+            // into it is over, so building it lasts until then.
+            if (director().scene() != before) {
+                settlingFrames_ = kSettlingFrames;
             } else {
-                times.build = std::max(times.build, logic);
+                times.frames.push_back(logic + drawing);
+            }
+            if (settlingFrames_ > 0) {
+                --settlingFrames_;
+                times.build = std::max(times.build, logic + drawing);
             }
         }
     }
@@ -134,6 +142,7 @@ private:
     }
 
     long untimedFrames_ = 0;
+    int settlingFrames_ = 0;
 };
 
 // Prints figures, marking those that miss their target.

@@ -237,6 +237,14 @@ std::optional<Image> Image::decode(std::string_view bytes, int64_t mostPixels) {
     return take(surface.release());
 }
 
+std::optional<std::pair<int, int>> Image::sizeOf(std::string_view bytes, int64_t mostPixels) {
+    const std::optional<Header> header = headerOf(bytes);
+    if (!header || !fits(*header, mostPixels)) {
+        return std::nullopt;
+    }
+    return std::pair(static_cast<int>(header->width), static_cast<int>(header->height));
+}
+
 std::optional<Image> Image::load(const std::filesystem::path& file) {
     return decode(readFile(file).value_or(""));
 }

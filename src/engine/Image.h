@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct SDL_Surface;
@@ -35,6 +36,9 @@ struct Image {
     static std::optional<Image> decode(std::string_view bytes,
                                        int64_t mostPixels = kMostImagePixels);
     static std::optional<Image> load(const std::filesystem::path& file);
+    // The width and height that `decode` would give, read from the header alone.
+    static std::optional<std::pair<int, int>> sizeOf(std::string_view bytes,
+                                                     int64_t mostPixels = kMostImagePixels);
     // Frees the surface, which may be null.
     static std::optional<Image> take(SDL_Surface* surface);
 

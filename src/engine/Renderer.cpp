@@ -104,11 +104,14 @@ void Renderer::begin(const Canvas& canvas, std::optional<Color> clear) {
 
 void Renderer::draw(const Texture& texture, const Rect& part, const Transform& transform,
                     Color tint, Blend blend) {
+    const Rect shown = clip_.value_or(Rect::between({}, canvas_.size.corner()));
+    // Before the texture is asked for its content, which unpacks it.
+    if (tint.alpha <= 0 || !transform.bounds(part).intersects(shown)) {
+        return;
+    }
     const Rect& content = texture.content();
     const Rect stored = part.overlap(content);
-    const Rect whole = Rect::between({}, canvas_.size.corner());
-    if (tint.alpha <= 0 || stored.width <= 0 || stored.height <= 0 ||
-        !transform.bounds(stored).intersects(clip_.value_or(whole))) {
+    if (stored.width <= 0 || stored.height <= 0 || !transform.bounds(stored).intersects(shown)) {
         return;
     }
     if (blend == Blend::Over && texture.isOpaque() && tint.alpha >= 1) {

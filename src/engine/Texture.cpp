@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/Engine.h"
+#include "engine/Files.h"
 
 namespace mirabun {
 namespace {
@@ -50,57 +51,93 @@ Area visibleArea(const Image& image, const std::vector<Texture::Row>& outline) {
 
 }  // namespace
 
-Texture::Texture(Image image) : size_(image.width, image.height), outline_(outlineOf(image)) {
-    const Area area = visibleArea(image, outline_);
-    content_ = Rect::between(Vec2(area.left, area.bottom), Vec2(area.right, area.top));
-    const size_t width = area.right - area.left;
-    const std::span kept(image.pixels.data(), width * (area.top - area.bottom));
-    for (int y = area.bottom; y < area.top; ++y) {
-        std::memmove(&kept[(y - area.bottom) * width], &image.at(area.left, y),
-                     width * sizeof(Pixel));
-    }
-    opaque_ =
-        std::ranges::all_of(kept, [](const Pixel& pixel) { return pixel.alpha == UINT8_MAX; });
-    upload(kept.data());
-}
+Texture::Texture(Image image)
+    : size_(image.width, image.height), unpacked_(unpack(std::move(image))) {}
 
-Texture::Texture(int width, int height) : size_(width, height), content_(0, 0, width, height) {
-    upload(nullptr);
-}
+Texture::Texture(int width, int height)
+    : size_(width, height),
+      unpacked_(Unpacked{.id = upload(Rect(0, 0, width, height), nullptr),
+                         .content = Rect(0, 0, width, height)}) {}
 
 Texture::~Texture() {
-    glDeleteTextures(1, &id_);
-    --alive_;
+    if (unpacked_ && unpacked_->id != 0) {
+        glDeleteTextures(1, &unpacked_->id);
+        --alive_;
+    }
 }
 
 TexturePtr Texture::from(std::optional<Image> image) {
     return image && !image->pixels.empty() ? std::make_shared<Texture>(std::move(*image)) : nullptr;
 }
 
+TexturePtr Texture::packed(const std::string& name, std::string bytes) {
+    const auto size = Image::sizeOf(bytes);
+    if (!size) {
+        return nullptr;
+    }
+    // Not by make_shared, since the constructor is private.
+    return TexturePtr(
+        new Texture({static_cast<double>(size->first), static_cast<double>(size->second)},
+                    {name, std::move(bytes)}));
+}
+
+Texture::Unpacked Texture::unpack(Image image) {
+    Unpacked unpacked{.outline = outlineOf(image)};
+    const Area area = visibleArea(image, unpacked.outline);
+    unpacked.content = Rect::between(Vec2(area.left, area.bottom), Vec2(area.right, area.top));
+    const size_t width = area.right - area.left;
+    const std::span kept(image.pixels.data(), width * (area.top - area.bottom));
+    for (int y = area.bottom; y < area.top; ++y) {
+        std::memmove(&kept[(y - area.bottom) * width], &image.at(area.left, y),
+                     width * sizeof(Pixel));
+    }
+    unpacked.opaque =
+        std::ranges::all_of(kept, [](const Pixel& pixel) { return pixel.alpha == UINT8_MAX; });
+    unpacked.id = upload(unpacked.content, kept.data());
+    return unpacked;
+}
+
+const Texture::Unpacked& Texture::unpacked() const {
+    if (!unpacked_) {
+        std::optional<Image> image = Image::decode(packed_->bytes);
+        if (image && !image->pixels.empty()) {
+            unpacked_ = unpack(std::move(*image));
+        } else {
+            engine().reportMissing(packed_->name);
+            unpacked_ = Unpacked{};
+        }
+        packed_.reset();
+    }
+    return *unpacked_;
+}
+
 bool Texture::covers(Vec2 point) const {
-    if (point.y < 0 || point.y >= static_cast<double>(outline_.size())) {
+    const std::vector<Row>& outline = unpacked().outline;
+    if (point.y < 0 || point.y >= static_cast<double>(outline.size())) {
         return false;
     }
-    const Row row = outline_[static_cast<size_t>(point.y)];
+    const Row row = outline[static_cast<size_t>(point.y)];
     return point.x >= row.left && point.x < row.right;
 }
 
-void Texture::upload(const Pixel* pixels) {
-    glGenTextures(1, &id_);
+unsigned Texture::upload(const Rect& content, const Pixel* pixels) {
+    unsigned id = 0;
+    glGenTextures(1, &id);
     ++alive_;
-    glBindTexture(GL_TEXTURE_2D, id_);
+    glBindTexture(GL_TEXTURE_2D, id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(content_.width),
-                 static_cast<int>(content_.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(content.width),
+                 static_cast<int>(content.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return id;
 }
 
 TexturePtr TextureCache::get(const std::string& name) {
     const auto [entry, isNew] = textures_.try_emplace(name);
     if (isNew) {
-        entry->second = Texture::from(Image::load(engine().assetPath(name)));
+        entry->second = Texture::packed(name, readFile(engine().assetPath(name)).value_or(""));
         if (!entry->second) {
             engine().reportMissing(name);
         }

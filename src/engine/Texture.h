@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,18 @@ public:
 
     // Null for no image.
     static std::shared_ptr<Texture> from(std::optional<Image> image);
+    // The picture in a file's bytes, unpacked only when it is first drawn or its outline is asked
+    // for, so that the many pictures a scene keeps hidden cost nothing until they show. Null for
+    // bytes that are no picture.
+    static std::shared_ptr<Texture> packed(const std::string& name, std::string bytes);
     // How many textures there are, on the graphics chip.
     static int alive() { return alive_; }
 
-    unsigned id() const { return id_; }
+    unsigned id() const { return unpacked().id; }
     Size size() const { return size_; }
     // The part of the picture that is stored.
-    const Rect& content() const { return content_; }
-    bool isOpaque() const { return opaque_; }
+    const Rect& content() const { return unpacked().content; }
+    bool isOpaque() const { return unpacked().opaque; }
     // Whether a point of the picture lies within the outline of what shows: between the first and
     // the last pixel of its row that are not transparent.
     bool covers(Vec2 point) const;
@@ -42,14 +47,30 @@ public:
     };
 
 private:
-    void upload(const Pixel* pixels);
+    // What is on the graphics chip.
+    struct Unpacked {
+        unsigned id = 0;
+        std::vector<Row> outline;
+        Rect content;
+        bool opaque = false;
+    };
+
+    // A picture file, until it is unpacked.
+    struct Packed {
+        std::string name;
+        std::string bytes;
+    };
+
+    Texture(Size size, Packed packed) : size_(size), packed_(std::move(packed)) {}
+    static Unpacked unpack(Image image);
+    static unsigned upload(const Rect& content, const Pixel* pixels);
+    const Unpacked& unpacked() const;
 
     static inline int alive_ = 0;
-    unsigned id_ = 0;
     Size size_;
-    std::vector<Row> outline_;
-    Rect content_;
-    bool opaque_ = false;
+    // A picture that fails to unpack shows nothing.
+    mutable std::optional<Packed> packed_;
+    mutable std::optional<Unpacked> unpacked_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
