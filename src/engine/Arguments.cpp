@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/Image.h"
@@ -10,6 +11,7 @@
 namespace mirabun {
 namespace {
 
+// The shortest side of a screen on which the game can still be laid out.
 constexpr unsigned kShortestSide = 64;
 
 std::optional<unsigned> parseNumber(std::string_view text) {

@@ -119,6 +119,7 @@ void Director::touchMoved(const Touch& touch) {
 void Director::deliverMove(int number) {
     const auto found = fingers_.find(number);
     if (found != fingers_.end() && std::exchange(found->second.moved, false)) {
+        // A copy, since the move may change the scene, which forgets the fingers.
         deliver(Finger(found->second), &Node::touchMoved, {number, found->second.point});
     }
 }

@@ -28,6 +28,7 @@ public:
 
     void step();
     void draw(Renderer& renderer) const;
+    // Keeps a removed node alive until the frame ends, so that a call-back may remove its own node.
     void keepUntilFrameEnds(std::shared_ptr<Node> node) { removed_.push_back(std::move(node)); }
 
     void touchBegan(const Touch& touch);
@@ -44,6 +45,7 @@ private:
         Vec2 point;
         // The move to that point has not been delivered yet.
         bool moved = false;
+        // Whether a node took the touch, and which one.
         bool kept = false;
         std::weak_ptr<Node> keeper;
     };

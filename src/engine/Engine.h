@@ -15,6 +15,7 @@
 
 namespace mirabun {
 
+// What a host chooses for the engine.
 struct EngineOptions {
     Size visibleSize{768, 1024};
     std::filesystem::path assetFolder;

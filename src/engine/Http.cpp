@@ -14,10 +14,12 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 5;
+// The worker waits at most this long for the network; a new request or the end wakes it at once.
 constexpr int kPollMilliseconds = 1000;
 
 }  // namespace
 
+// One request, and its response as it arrives.
 class HttpClient::Transfer {
 public:
     Transfer(const std::string& url, const HttpOptions& options, Completion completion)
@@ -70,7 +72,7 @@ private:
     HttpResponse response_;
 };
 
-// Transfers move from list to list and never change their address.
+// The thread that runs the transfers. They move from list to list and never change their address.
 class HttpClient::Worker {
 public:
     Worker() : thread_([this](const std::stop_token& stop) { work(stop); }) {}

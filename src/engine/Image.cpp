@@ -30,6 +30,7 @@ T* rowOf(const SDL_Surface& surface, int y) {
     return reinterpret_cast<T*>(static_cast<uint8_t*>(surface.pixels) + offset);
 }
 
+// Multiplies the colour, but not the alpha, by `times / over`, rounded.
 Pixel scaleColour(Pixel pixel, int times, int over) {
     const auto scaled = [=](int tone) {
         return static_cast<uint8_t>(std::min(kFull, (tone * times + over / 2) / over));
@@ -82,19 +83,21 @@ struct Header {
     uint32_t height;
 };
 
+// A PNG's lengths, chunk types and sizes are four bytes each.
+constexpr size_t kPngWord = 4;
+
 // Whether the chunks after the signature, each a length, a type, its data and a check, lie within
 // the bytes up to the last: the decoder would go on reading past the end for as long as a chunk
 // claims.
 bool chunksAreWhole(std::string_view bytes, size_t at) {
     constexpr std::string_view kLastChunk = "IEND";
     constexpr size_t kFraming = 12;
-    constexpr size_t kType = 4;
     while (at + kFraming <= bytes.size()) {
-        const size_t end = at + kFraming + bigEndian(bytes, at, 4);
+        const size_t end = at + kFraming + bigEndian(bytes, at, kPngWord);
         if (end > bytes.size()) {
             return false;
         }
-        if (bytes.substr(at + kType, kType) == kLastChunk) {
+        if (bytes.substr(at + kPngWord, kPngWord) == kLastChunk) {
             return true;
         }
         at = end;
@@ -110,12 +113,14 @@ std::optional<Header> pngHeader(std::string_view bytes) {
     constexpr size_t kChunkType = 12;
     constexpr size_t kWidth = 16;
     constexpr size_t kHeight = 20;
-    if (!bytes.starts_with(kSignature) || bigEndian(bytes, kSignature.size(), 4) != kHeaderLength ||
-        bytes.substr(std::min(kChunkType, bytes.size()), 4) != kHeaderChunk ||
+    if (!bytes.starts_with(kSignature) ||
+        bigEndian(bytes, kSignature.size(), kPngWord) != kHeaderLength ||
+        bytes.substr(std::min(kChunkType, bytes.size()), kPngWord) != kHeaderChunk ||
         !chunksAreWhole(bytes, kSignature.size())) {
         return std::nullopt;
     }
-    return Header{Format::Png, bigEndian(bytes, kWidth, 4), bigEndian(bytes, kHeight, 4)};
+    return Header{Format::Png, bigEndian(bytes, kWidth, kPngWord),
+                  bigEndian(bytes, kHeight, kPngWord)};
 }
 
 namespace marker {
@@ -157,6 +162,7 @@ std::optional<Header> jpegHeader(std::string_view bytes) {
     constexpr std::string_view kSignature = "\xff\xd8";
     constexpr size_t kFrameHeight = 3;
     constexpr size_t kFrameWidth = 5;
+    // Lengths and sizes are two bytes each.
     constexpr size_t kLengthBytes = 2;
     const auto byteAt = [bytes](size_t at) { return static_cast<uint8_t>(bytes[at]); };
     if (!bytes.starts_with(kSignature)) {
@@ -181,8 +187,9 @@ std::optional<Header> jpegHeader(std::string_view bytes) {
         }
         if (isFrame(code)) {
             return length > kFrameWidth + kLengthBytes
-                       ? std::optional(Header{Format::Jpeg, bigEndian(bytes, at + kFrameWidth, 2),
-                                              bigEndian(bytes, at + kFrameHeight, 2)})
+                       ? std::optional(Header{Format::Jpeg,
+                                              bigEndian(bytes, at + kFrameWidth, kLengthBytes),
+                                              bigEndian(bytes, at + kFrameHeight, kLengthBytes)})
                        : std::nullopt;
         }
         at += length;

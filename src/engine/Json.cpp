@@ -22,15 +22,15 @@ public:
     bool RawNumber(const char* text, SizeType length, bool /*copy*/) {
         const std::string_view number(text, length);
         if (number.find_first_of(".eE") == std::string_view::npos) {
-            if (int64_t whole = 0; isWhole(number, whole)) {
+            if (int64_t whole = 0; parsesAs(number, whole)) {
                 return document_.Int64(whole);
             }
-            if (uint64_t whole = 0; isWhole(number, whole)) {
+            if (uint64_t whole = 0; parsesAs(number, whole)) {
                 return document_.Uint64(whole);
             }
         }
         double value = 0;
-        return isWhole(number, value) && document_.Double(value);
+        return parsesAs(number, value) && document_.Double(value);
     }
 
     bool Null() { return document_.Null(); }
@@ -54,7 +54,7 @@ public:
 private:
     // Whether the whole of the text is a number of that type, in its range.
     template <class T>
-    static bool isWhole(std::string_view number, T& value) {
+    static bool parsesAs(std::string_view number, T& value) {
         const auto [end, error] = std::from_chars(number.begin(), number.end(), value);
         return error == std::errc() && end == number.end();
     }
@@ -77,6 +77,7 @@ rapidjson::Document parse(std::string_view text) {
     document.Populate(read);
     return document;
 }
+
 const Value& member(const Value& object, std::string_view name) {
     static const Value kNull;
     if (!object.IsObject()) {

@@ -127,6 +127,7 @@ private:
 
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
+    // The order of adding, which places children of equal z.
     int childrenAdded_ = 0;
     int arrival_ = 0;
     Vec2 position_;

@@ -40,7 +40,8 @@ public:
     // the last pixel of its row that are not transparent.
     bool covers(Vec2 point) const;
 
-    // Those two pixels' outer edges; equal in a row of which nothing shows.
+    // A row of the outline: the outer edges of its first and last pixel that show, equal where
+    // nothing shows.
     struct Row {
         int left = 0;
         int right = 0;

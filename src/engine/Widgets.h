@@ -89,6 +89,7 @@ class Button : public MenuItem {
 public:
     using MenuItem::MenuItem;
 
+    // How much larger the button is drawn while pressed, as a share of its size.
     void setZoomScale(double zoom) { zoom_ = zoom; }
 
     void draw(Renderer& renderer, const Transform& toWorld) const override;

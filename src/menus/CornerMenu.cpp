@@ -10,6 +10,11 @@ constexpr double kDrawerX = 68;
 constexpr double kHomeX = 178;
 constexpr double kSoundX = 288;
 constexpr double kSlideSeconds = 0.2;
+// A pressed button shrinks to this share and back, taking the given time each way.
+constexpr double kPressShare = 0.9;
+constexpr double kPressSeconds = 0.2;
+// The drawer's button grows instead, and takes taps again as the drawer stops.
+constexpr double kDrawerPulse = 1.05;
 
 }  // namespace
 
@@ -19,7 +24,7 @@ void SoundChecking(MenuItem& soundItem) {
 }
 
 void onSound(const Screen& screen, MenuItem& soundItem) {
-    soundItem.run(screen.pulse(0.9, 0.2));
+    soundItem.run(screen.pulse(kPressShare, kPressSeconds));
     playClick();
     settings().setBool(key::kSound, !isSoundOn());
     SoundChecking(soundItem);
@@ -44,8 +49,8 @@ void CornerMenu::onMenu() {
     slide(homeItem, kHomeX);
     slide(soundItem, kSoundX);
     enableMenu(false);
-    menuButton->run(
-        sequence(screen_.pulse(1.05, kSlideSeconds / 2), call([this] { enableMenu(true); })));
+    menuButton->run(sequence(screen_.pulse(kDrawerPulse, kSlideSeconds / 2),
+                             call([this] { enableMenu(true); })));
 }
 
 void CornerMenu::slide(MenuItem* item, double openX) const {
@@ -61,7 +66,7 @@ void CornerMenu::enableMenu(bool enabled) {
 }
 
 void CornerMenu::onMoreGame() {
-    moreGamesItem->run(screen_.pulse(layout_.moreGamesPulse, 0.2));
+    moreGamesItem->run(screen_.pulse(layout_.moreGamesPulse, kPressSeconds));
     playClick();
     screen_.showMoreGames();
 }

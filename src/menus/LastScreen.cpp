@@ -13,6 +13,9 @@ namespace {
 constexpr int kMenuZ = 15;
 constexpr double kButtonsY = 60;
 constexpr double kAdvertAfterSeconds = 0.8;
+// A pressed button shrinks to this share and back, taking the given time each way.
+constexpr double kPressShare = 0.9;
+constexpr double kPressSeconds = 0.2;
 
 }  // namespace
 
@@ -63,7 +66,7 @@ void LastScreen::addButton(const std::string& picture, double x, Callback task) 
         Node& item = *mainMenu->children()[index];
         if (!item.isRunningActions()) {
             playClick();
-            item.run(sequence(pulse(0.9, 0.2), act));
+            item.run(sequence(pulse(kPressShare, kPressSeconds), act));
         }
     });
 }

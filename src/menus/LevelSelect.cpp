@@ -40,6 +40,7 @@ void LevelSelect::init() {
     if (game.isAdActive) {
         addBannerStrip(Banner::Shown, AdmobHelper::loadAdmob);
     }
+    // An interstitial is asked for whether or not ads are active, so with them it is asked twice.
     AdmobHelper::loadAdmob();
 
     addStretched("bg_4.png");

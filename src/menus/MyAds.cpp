@@ -13,15 +13,19 @@ constexpr double kTickSeconds = 0.1;
 constexpr int kTicksPerPicture = 60;
 constexpr int kPictures = 3;
 constexpr std::array kLinkLogLines{"Open Link 1", "Open Link 2", "Open Link3"};
+// The height of the strip's centre above the bottom edge, or below the top one.
+constexpr double kStripAboveBottom = 50;
+constexpr double kStripBelowTop = 51;
 
 Size designSize() {
-    return game.isLandscape() ? Size{kDesignSize.height, kDesignSize.width} : kDesignSize;
+    return game.isLandscape() ? kLandscapeDesignSize : kDesignSize;
 }
 
 // The centre of the plate, of the house pictures and of the tap area.
 Vec2 stripPosition() {
     const bool atTop = game.bannerAdLocation == BannerPlace::Top;
-    return {designSize().centre().x, atTop ? designSize().height - 51 : 50};
+    return {designSize().centre().x,
+            atTop ? designSize().height - kStripBelowTop : kStripAboveBottom};
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ namespace mirabun {
 namespace {
 
 constexpr Vec2 kParked{384, 15000};
+constexpr double kDownSeconds = 0.5;
+constexpr double kUpSeconds = 0.75;
 
 std::string nutritionPicture() {
     switch (game.LevelNumber) {
@@ -34,8 +36,9 @@ Sprite* addNutritionBoard(ScaledLayer& layer, int z) {
 }
 
 Action boardFlight(const ScaledLayer& layer, double staySeconds, Callback onLeave) {
-    return sequence(moveTo(0.5, layer.visibleSize.centre()), after(staySeconds, std::move(onLeave)),
-                    moveTo(0.75, layer.onScreen(kParked)));
+    return sequence(moveTo(kDownSeconds, layer.visibleSize.centre()),
+                    after(staySeconds, std::move(onLeave)),
+                    moveTo(kUpSeconds, layer.onScreen(kParked)));
 }
 
 }  // namespace mirabun

@@ -28,7 +28,9 @@ protected:
     }
 
     // The design point around which the poster and the list are laid out.
-    static Vec2 restPoint() { return game.isLandscape() ? Vec2{512, 384} : kDesignSize.centre(); }
+    static Vec2 restPoint() {
+        return (game.isLandscape() ? kLandscapeDesignSize : kDesignSize).centre();
+    }
     // Where a design point of the poster or the list lies: their rest point is the middle of the
     // screen, whatever its shape.
     Vec2 placed(Vec2 design) const {

@@ -10,6 +10,10 @@ namespace {
 
 constexpr int kSlots = 5;
 constexpr int kDimming = 145;
+// The close button barely grows while pressed.
+constexpr double kCloseZoom = 0.01;
+// Where the poster waits before it rises and after it has fallen, in design units.
+constexpr double kBelowScreenY = -1500;
 
 std::string cacheFile(int slot) {
     return numbered("webPoster", slot, ".png");
@@ -42,7 +46,7 @@ void RingAlert::addPoster() {
     posterSprite = addProp(landscape ? "web_poster1.png" : "web_posterPortrait.png", belowScreen());
     posterSprite->setVisible(false);
     closeButton = posterSprite->add<Button>(0, "web_close.png", [this] { onwebClose(); });
-    closeButton->setZoomScale(0.01);
+    closeButton->setZoomScale(kCloseZoom);
     closeButton->setPosition(landscape ? Vec2{885, 655} : Vec2{655, 885});
 }
 
@@ -99,7 +103,7 @@ int64_t RingAlert::mostPosterPixels() const {
 }
 
 Vec2 RingAlert::belowScreen() const {
-    return placed({restPoint().x, -1500});
+    return placed({restPoint().x, kBelowScreenY});
 }
 
 Action RingAlert::hop(double seconds, double height) const {

@@ -6,6 +6,8 @@
 namespace mirabun {
 
 inline constexpr Size kDesignSize{768, 1024};
+// The design screen turned on its side.
+inline constexpr Size kLandscapeDesignSize{kDesignSize.height, kDesignSize.width};
 
 // A layer that is laid out on a design screen and mapped onto the visible size.
 class ScaledLayer : public Layer {

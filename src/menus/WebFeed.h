@@ -24,6 +24,7 @@ struct Feed {
 // An entry's texts, in the order of the feed's fields.
 using FeedEntry = std::vector<std::string>;
 
+// What the owner of a request does with each outcome.
 struct FeedHandlers {
     std::function<void(const std::vector<FeedEntry>&)> onEntries;
     // The request did not get through.
@@ -32,14 +33,14 @@ struct FeedHandlers {
     Callback onNoFeed;
 };
 
-// Both drop a response that arrives when the owner is no longer in the current scene.
-
-// Fetches a feed, stores it, reads it back and calls one of the handlers, if it is given.
-void requestFeed(Node& owner, Feed feed, FeedHandlers handlers);
 // The most pixels that a downloaded icon may hold: twice, each way, the size at which the largest
 // screens show it, so that it stays sharp.
 inline constexpr int64_t kMostIconPixels = 512 * 512;
 
+// Both drop a response that arrives when the owner is no longer in the current scene.
+
+// Fetches a feed, stores it, reads it back and calls one of the handlers, if it is given.
+void requestFeed(Node& owner, Feed feed, FeedHandlers handlers);
 // Nothing is heard of a download that fails, is no picture, or holds more than `mostPixels`.
 void getProfilePictureFromServer(Node& owner, const std::string& url, int64_t mostPixels,
                                  std::function<void(TexturePtr)> onPicture);

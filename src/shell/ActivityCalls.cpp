@@ -7,6 +7,7 @@
 namespace mirabun::from_activity {
 namespace {
 
+// The rewarded item that a watched video unlocks.
 constexpr int requestVideoItemIndex = 1;
 
 }  // namespace
@@ -23,6 +24,7 @@ void initGameViaNative() {
     AdmobHelper::loadApp();
 }
 
+// The flag says whether the house banner may show: it may while the network has no banner.
 void ShowBannerAd() {
     activity.IsBannerShow = false;
 }

@@ -8,6 +8,7 @@
 namespace mirabun {
 namespace {
 
+// The rewarded items are locked again at every launch, up to this one.
 constexpr int kLastVideoItem = 100;
 
 void detectOrientation() {

@@ -30,6 +30,7 @@ void openOutside(std::string target) {
 }  // namespace
 
 DesktopHost::DesktopHost(bool verbose) : verbose_(verbose) {
+    // There is no network banner, so the strip may show the house banner.
     from_activity::HideBannerAd();
 }
 

@@ -14,6 +14,9 @@ using Seconds = std::chrono::duration<double>;
 // No finger of a touch screen has this number.
 constexpr int kMouse = -1;
 constexpr Seconds kBackgroundNap{0.1};
+// Where the display sets the pace, the loop sleeps for this share of a frame and leaves the
+// display the last word.
+constexpr double kPacedShareOfFrame = 0.9;
 
 Touch mouseAt(int x, int y) {
     const View& view = *engine().view();
@@ -31,8 +34,7 @@ void Window::run() {
     // A finger must not count as a mouse too.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     const bool displayPaces = SDL_GL_SetSwapInterval(1) == 0;
-    // Where the display sets the pace, the sleep leaves it the last word.
-    const Seconds frame{kFrameSeconds * (displayPaces ? 0.9 : 1)};
+    const Seconds frame{kFrameSeconds * (displayPaces ? kPacedShareOfFrame : 1)};
     Clock::time_point last = Clock::now();
     while (!engine().hasEnded()) {
         for (SDL_Event event; SDL_PollEvent(&event);) {

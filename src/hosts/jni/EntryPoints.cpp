@@ -82,6 +82,7 @@ void touch(jint phase, const Touch& touch) {
 
 using namespace mirabun;
 
+// Two steps, so that the build setting is expanded before it is joined to the name.
 #define JOIN(start, name) start##name
 #define SYMBOL(start, name) JOIN(start, name)
 #define ACTIVITY_ENTRY(name) \

@@ -7,6 +7,7 @@ namespace {
 constexpr const char* kViewClass = "com/vantorel/mirabun/GameView";
 constexpr const char* kOneText = "(Ljava/lang/String;)V";
 constexpr const char* kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
+// Room for the local references of one call: its class, and four for each text handed over.
 constexpr int kLocalReferences = 32;
 
 // Whether the last call threw; the exception is dropped.
