@@ -202,10 +202,13 @@ std::optional<Header> headerOf(std::string_view bytes) {
     return png ? png : jpegHeader(bytes);
 }
 
-bool fits(const Header& header, int64_t mostPixels) {
-    return header.width > 0 && header.height > 0 &&
-           std::max(header.width, header.height) <= kMaxImageSide &&
-           static_cast<int64_t>(header.width) * header.height <= mostPixels;
+// The header, if it declares a picture that may be unpacked.
+std::optional<Header> fittingHeader(std::string_view bytes, int64_t mostPixels) {
+    const std::optional<Header> header = headerOf(bytes);
+    const bool fits = header && header->width > 0 && header->height > 0 &&
+                      std::max(header->width, header->height) <= kMaxImageSide &&
+                      static_cast<int64_t>(header->width) * header->height <= mostPixels;
+    return fits ? header : std::nullopt;
 }
 
 // A stream that appends to a string, so that a picture is encoded before its file is touched.
@@ -228,8 +231,8 @@ SDL_RWops* streamInto(std::string& bytes) {
 }  // namespace
 
 std::optional<Image> Image::decode(std::string_view bytes, int64_t mostPixels) {
-    const std::optional<Header> header = headerOf(bytes);
-    if (!header || !fits(*header, mostPixels) || bytes.size() > INT_MAX) {
+    const std::optional<Header> header = fittingHeader(bytes, mostPixels);
+    if (!header || bytes.size() > INT_MAX) {
         return std::nullopt;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -245,8 +248,8 @@ std::optional<Image> Image::decode(std::string_view bytes, int64_t mostPixels) {
 }
 
 std::optional<std::pair<int, int>> Image::sizeOf(std::string_view bytes, int64_t mostPixels) {
-    const std::optional<Header> header = headerOf(bytes);
-    if (!header || !fits(*header, mostPixels)) {
+    const std::optional<Header> header = fittingHeader(bytes, mostPixels);
+    if (!header) {
         return std::nullopt;
     }
     return std::pair(static_cast<int>(header->width), static_cast<int>(header->height));
