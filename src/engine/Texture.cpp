@@ -52,16 +52,16 @@ Area visibleArea(const Image& image, const std::vector<Texture::Row>& outline) {
 }  // namespace
 
 Texture::Texture(Image image)
-    : size_(image.width, image.height), unpacked_(unpack(std::move(image))) {}
+    : size_(image.width, image.height), state_(unpack(std::move(image))) {}
 
 Texture::Texture(int width, int height)
     : size_(width, height),
-      unpacked_(Unpacked{.id = upload(Rect(0, 0, width, height), nullptr),
-                         .content = Rect(0, 0, width, height)}) {}
+      state_(Unpacked{.id = upload(Rect(0, 0, width, height), nullptr),
+                      .content = Rect(0, 0, width, height)}) {}
 
 Texture::~Texture() {
-    if (unpacked_ && unpacked_->id != 0) {
-        glDeleteTextures(1, &unpacked_->id);
+    if (const auto* unpacked = std::get_if<Unpacked>(&state_); unpacked && unpacked->id != 0) {
+        glDeleteTextures(1, &unpacked->id);
         --alive_;
     }
 }
@@ -98,17 +98,15 @@ Texture::Unpacked Texture::unpack(Image image) {
 }
 
 const Texture::Unpacked& Texture::unpacked() const {
-    if (!unpacked_) {
-        std::optional<Image> image = Image::decode(packed_->bytes);
-        if (image && !image->pixels.empty()) {
-            unpacked_ = unpack(std::move(*image));
-        } else {
-            engine().reportMissing(packed_->name);
-            unpacked_ = Unpacked{};
+    if (const auto* packed = std::get_if<Packed>(&state_)) {
+        std::optional<Image> image = Image::decode(packed->bytes);
+        const bool shows = image && !image->pixels.empty();
+        if (!shows) {
+            engine().reportMissing(packed->name);
         }
-        packed_.reset();
+        state_ = shows ? unpack(std::move(*image)) : Unpacked{};
     }
-    return *unpacked_;
+    return std::get<Unpacked>(state_);
 }
 
 bool Texture::covers(Vec2 point) const {

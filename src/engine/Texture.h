@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -62,16 +63,15 @@ private:
         std::string bytes;
     };
 
-    Texture(Size size, Packed packed) : size_(size), packed_(std::move(packed)) {}
+    Texture(Size size, Packed packed) : size_(size), state_(std::move(packed)) {}
     static Unpacked unpack(Image image);
     static unsigned upload(const Rect& content, const Pixel* pixels);
     const Unpacked& unpacked() const;
 
     static inline int alive_ = 0;
     Size size_;
-    // A picture that fails to unpack shows nothing.
-    mutable std::optional<Packed> packed_;
-    mutable std::optional<Unpacked> unpacked_;
+    // Packed until it is first needed. A picture that fails to unpack shows nothing.
+    mutable std::variant<Packed, Unpacked> state_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
