@@ -10,9 +10,6 @@ constexpr double kDrawerX = 68;
 constexpr double kHomeX = 178;
 constexpr double kSoundX = 288;
 constexpr double kSlideSeconds = 0.2;
-// A pressed button shrinks to this share and back, taking the given time each way.
-constexpr double kPressShare = 0.9;
-constexpr double kPressSeconds = 0.2;
 // The drawer's button grows instead, and takes taps again as the drawer stops.
 constexpr double kDrawerPulse = 1.05;
 

@@ -13,9 +13,6 @@ namespace {
 constexpr int kMenuZ = 15;
 constexpr double kButtonsY = 60;
 constexpr double kAdvertAfterSeconds = 0.8;
-// A pressed button shrinks to this share and back, taking the given time each way.
-constexpr double kPressShare = 0.9;
-constexpr double kPressSeconds = 0.2;
 
 }  // namespace
 

@@ -8,6 +8,9 @@ namespace mirabun {
 inline constexpr Size kDesignSize{768, 1024};
 // The design screen turned on its side.
 inline constexpr Size kLandscapeDesignSize{kDesignSize.height, kDesignSize.width};
+// A pressed button shrinks to this share and back, taking the given time each way.
+inline constexpr double kPressShare = 0.9;
+inline constexpr double kPressSeconds = 0.2;
 
 // A layer that is laid out on a design screen and mapped onto the visible size.
 class ScaledLayer : public Layer {

@@ -204,7 +204,7 @@ void Splash::onSoundItem() {
 
 void Splash::onMoreGame() {
     playClick();
-    moreGamesItem->run(pulse(0.9, 0.2));
+    moreGamesItem->run(pulse(kPressShare, kPressSeconds));
     if (isListReady()) {
         game.isLoadMoreGames = true;
         openMoreGamesList();
