@@ -67,7 +67,8 @@ unpack_sources() {
                    -o "Dir::Etc::SourceParts=$apt/sources" -o "Dir::State::Lists=$apt/lists"
                    -o "Dir::Cache=$apt/cache" -o APT::Sandbox::User="$(id -un)")
     echo "Unpacking the sources of: ${missing[*]}"
-    apt-get "${options[@]}" update
+    # A repository that has no source packages fails here, and apt-get source names what is missing.
+    apt-get "${options[@]}" update || true
     for package in "${missing[@]}"; do
         # The files were checked against the signed lists as they came.
         (cd "$apt" && apt-get "${options[@]}" --download-only source "$package" &&
