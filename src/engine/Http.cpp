@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -75,10 +76,10 @@ private:
 // The thread that runs the transfers. They move from list to list and never change their address.
 class HttpClient::Worker {
 public:
-    Worker() : thread_([this](const std::stop_token& stop) { work(stop); }) {}
+    Worker() : thread_([this] { work(); }) {}
 
     ~Worker() {
-        thread_.request_stop();
+        stopping_ = true;
         curl_multi_wakeup(multi_);
         thread_.join();
         for (const Transfer& transfer : active_) {
@@ -104,8 +105,8 @@ public:
     }
 
 private:
-    void work(const std::stop_token& stop) {
-        while (!stop.stop_requested()) {
+    void work() {
+        while (!stopping_) {
             admitWaiting();
             int count = 0;
             curl_multi_perform(multi_, &count);
@@ -142,7 +143,9 @@ private:
     std::list<Transfer> waiting_;
     std::list<Transfer> active_;
     std::list<Transfer> finished_;
-    std::jthread thread_;
+    // A flag rather than a jthread's stop token, which libc++ keeps experimental.
+    std::atomic<bool> stopping_ = false;
+    std::thread thread_;
 };
 
 HttpClient::HttpClient(HttpOptions options) : options_(std::move(options)) {}

@@ -312,6 +312,28 @@ TEST_F(Feeds, PicturesThatArriveAfterTheTitleHasGoneChangeNothing) {
     EXPECT_FALSE(player->sees("S_screen1_pan")) << "the first step waits for the board";
 }
 
+// The hidden list and the advert of the title answer while it fades out: nothing fetches their
+// pictures, and the chooser opens as ever.
+TEST_F(Feeds, FeedsThatAnswerWhileTheTitleFadesOutFetchNoPicture) {
+    serveList(16);
+    server.serve(kNewGameFeed, R"({"singlegame": [)" + entry(picture(20), link(20)) + "]}");
+    server.hold(kListFeed);
+    server.hold(kNewGameFeed);
+    launch().waitForInput();
+    player->tapOn("play.png");
+    player->waitUntil([&] { return player->scene() == "LevelSelect"; }, "the fade to the chooser");
+    server.release(kListFeed);
+    server.release(kNewGameFeed);
+    awaitResponses(0);
+    ASSERT_TRUE(director().isChanging()) << "the answers came after the fade";
+    player->waitForScene("LevelSelect");
+    awaitResponses();
+    EXPECT_EQ(server.requests("/0"), 0);
+    EXPECT_EQ(server.requests("/20"), 0);
+    player->waitForInput();
+    EXPECT_FALSE(player->sees("web_"));
+}
+
 TEST_F(Feeds, TheListFillsScrollsAndOpensALink) {
     serveList(150);
     server.hold("/15");
