@@ -65,8 +65,11 @@ public:
     Opening() {
         std::promise<Outcome> promise;
         outcome_ = promise.get_future();
-        thread_ = std::thread(
-            [promise = std::move(promise)]() mutable { promise.set_value(openCard()); });
+        thread_ = std::thread([promise = std::move(promise)]() mutable {
+            promise.set_value(openCard());
+            // What the library keeps for a thread that it did not make itself.
+            SDL_TLSCleanup();
+        });
     }
 
     ~Opening() {

@@ -165,6 +165,7 @@ class DesktopHost(unittest.TestCase):
             server = SilentSoundServer(stack)
             desktop = Desktop(stack, SDL_AUDIODRIVER="pulseaudio",
                               PULSE_SERVER=f"unix:{server.address}")
+            desktop.repeat_until(lambda: server.clients)
             desktop.show_the_game()
             self.assertTrue(server.is_awaited(), "the game waited for the sound server")
             desktop.game.terminate()
