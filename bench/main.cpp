@@ -239,7 +239,7 @@ int run(const Arguments& arguments) {
 }  // namespace mirabun
 
 int main(int count, char** words) {
-    // Before the window's library looks, which would take the signals for itself otherwise.
+    // Before the window's library starts, which takes for itself the signals left to their default.
     std::signal(SIGTERM, mirabun::stopSoon);
     std::signal(SIGINT, mirabun::stopSoon);
     try {
