@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -43,9 +44,12 @@ void requireDisplay() {
     }
 }
 
+// Hints are set before the sound device opens in the background, which reads them.
 void openWindow(Engine& engine) {
     // A game is no full-screen video: the desktop goes on compositing its window.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A finger must not count as a mouse too.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     engine.openView("Mirabun", GameApplication::kContextAttributes, WindowSize::FitDisplay);
     if (const auto picture = Image::load(engine.assetPath(kIconPicture))) {
         engine.view()->setIcon(picture->part(kIconLeft, kIconBottom, kIconSide, kIconSide));
@@ -53,6 +57,11 @@ void openWindow(Engine& engine) {
         engine.reportMissing(kIconPicture);
     }
 }
+
+// Without a sound card, the sound library prints lines of its own; the game says in one why it has
+// no sound.
+void ignoreSoundLibrary(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                        const char* /*format*/, ...) {}
 
 std::filesystem::path userDataFolder() {
     char* folder = SDL_GetPrefPath("", "mirabun");
@@ -68,6 +77,7 @@ void play(const Arguments& arguments) {
     options.writableFolder =
         arguments.has("--data") ? arguments.text("--data") : userDataFolder().string();
     requireDisplay();
+    snd_lib_error_set_handler(ignoreSoundLibrary);
 
     DesktopHost host(arguments.has("--verbose"));
     Engine engine(options);
