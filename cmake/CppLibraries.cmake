@@ -15,6 +15,11 @@ if(NOT MIRABUN_LIBCXX)
     return()
 endif()
 
+# Mesa's software renderer hands the unwinding tables of the code it compiles to the unwinder in the
+# form that libgcc reads, and LLVM's libunwind, which libc++ brings, complains of each on the standard
+# error. libgcc's is named first, so that it is the one found.
+add_link_options(-unwindlib=libgcc LINKER:--push-state,--no-as-needed,-lgcc_s,--pop-state)
+
 set(MIRABUN_SOURCES "" CACHE PATH "The folder of the sources of pugixml and cpp-httplib")
 set(MIRABUN_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "The sources of GoogleTest")
 set(pugixml_source ${MIRABUN_SOURCES}/pugixml/src)
