@@ -14,11 +14,14 @@ struct HttpResponse {
     std::string body;
 };
 
+// The most that a response may carry, unless the options say less.
+inline constexpr size_t kMostBodyBytes = 16 << 20;
+
 struct HttpOptions {
     // A file of certificates to trust in place of the system's.
     std::string trustedCertificates;
     double timeLimitSeconds = 20;
-    size_t bodyLimitBytes = 16 << 20;
+    size_t bodyLimitBytes = kMostBodyBytes;
 };
 
 // Sends GET requests over http and https on a thread of its own, and verifies certificates.

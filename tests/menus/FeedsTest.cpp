@@ -4,6 +4,7 @@
 #include "support/FeedServer.h"
 #include "support/Pictures.h"
 #include "support/Playthrough.h"
+#include "support/Tampering.h"
 
 namespace mirabun {
 namespace {
@@ -168,11 +169,20 @@ TEST_F(Feeds, TheFinalScreenShowsTheLastPosterFromTheCacheIfItCanBeRead) {
     closePopup();
     EXPECT_TRUE(player->input());
 
-    writeFile(data.path() / "webPoster1.png", "damaged");
-    player->open("LastScreen");
-    player->wait(0.9);
-    EXPECT_TRUE(player->input());
-    EXPECT_FALSE(player->sees("black_screen"));
+    const std::filesystem::path poster = data.path() / "webPoster1.png";
+    std::vector<Tampering> cases{{"damaged", [](const auto& file) { writeFile(file, "damaged"); }}};
+    std::ranges::copy(
+        unreadableFiles(readFile(poster, kMostPictureFileBytes).value(), kMostPictureFileBytes + 1),
+        std::back_inserter(cases));
+    for (const auto& [what, leave] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(poster);
+        leave(poster);
+        player->open("LastScreen");
+        player->wait(0.9);
+        EXPECT_TRUE(player->input());
+        EXPECT_FALSE(player->sees("black_screen"));
+    }
 }
 
 TEST_F(Feeds, TheFinalScreensButtonsActOnlyWhileNoPosterCoversThem) {
@@ -251,11 +261,12 @@ TEST_F(Feeds, AFailedDownloadNeverPairsTheOldPosterWithTheNewLink) {
 
 TEST_F(Feeds, ANewPosterThatIsNotKeptIsFetchedAgainAndOpensItsOwnLink) {
     closeEverySlot();
-    const std::filesystem::path inTheWay = data.path() / "webPoster1.png.part";
+    const std::filesystem::path inTheWay = data.path() / "webPoster1.png";
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"a quit during its drop-in", [&] { awaitResponses(0.4); }},
         {"a save that fails",
          [&] {
+             std::filesystem::remove(inTheWay);
              std::filesystem::create_directory(inTheWay);
              awaitResponses();
          }},
