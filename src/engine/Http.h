@@ -7,7 +7,7 @@
 namespace mirabun {
 
 struct HttpResponse {
-    // Whether a whole response arrived, whatever its code.
+    // Whether a whole response arrived with a good status. Only then is there a body.
     bool succeeded = false;
     long code = 0;
     std::string error;
@@ -24,7 +24,7 @@ struct HttpOptions {
     size_t bodyLimitBytes = kMostBodyBytes;
 };
 
-// Sends GET requests over http and https on a thread of its own, and verifies certificates.
+// Sends GET requests over https on a thread of its own, and verifies certificates.
 class HttpClient {
 public:
     using Completion = std::function<void(const HttpResponse&)>;

@@ -457,6 +457,8 @@ TEST_F(BadService, WhatIsNoFeedOrNoPictureLeavesTheGamePlayable) {
         {"a number for a text",
          everyArray(R"([{"icon": 1, "bannerportrait": 1, "ituneslink": 1, "appname": 1}])")},
         {"no picture", everyArray("[" + entry(server.url("/text"), link(1)) + "]")},
+        {"a picture over plain HTTP",
+         everyArray("[" + entry(server.plainUrl("/1"), link(1)) + "]")},
         {"a number beyond the exponent's range",
          R"({"banner1": [], "a": 0.00000000000000000001e-2147483639})"},
         {"a damaged GIF", served("/gif", damagedGif())},
@@ -478,6 +480,48 @@ TEST_F(BadService, WhatIsNoFeedOrNoPictureLeavesTheGamePlayable) {
         launch();
         awaitResponses();
         expectNoAdverts();
+    }
+}
+
+TEST_F(BadService, AFailedOrPlainAnswerKeepsTheStoredFeedsAndShowsNothing) {
+    const std::string good = everyArray("[" + entry(picture(1), link(1)) + "]");
+    serveEverywhere(good);
+    launch();
+    awaitResponses();
+    const auto stored = [&] {
+        std::map<std::string, std::optional<std::string>> files;
+        for (const char* name : {"bannerFile.json", "moregame.json", "singlegame.json"}) {
+            files[name] = readFile(data.path() / name, kMostBodyBytes);
+        }
+        return files;
+    };
+    const auto before = stored();
+    ASSERT_EQ(before.at("bannerFile.json"), good);
+
+    const std::pair<const char*, std::function<void()>> answers[] = {
+        {"a bad gateway's page", [&] { serveEverywhere("<html>Bad gateway</html>", 502); }},
+        {"a feed that is not found", [&] { serveEverywhere(good, 404); }},
+        {"a feed from a failing server", [&] { serveEverywhere(good, 500); }},
+        {"a picture that is not found",
+         [&] {
+             serveEverywhere(good);
+             server.serve("/1", encodePicture(colour(1), 64, 64), 404);
+         }},
+        {"feeds redirected to plain HTTP",
+         [&] {
+             for (const std::string& feed : {kPosterFeed, kListFeed, kNewGameFeed}) {
+                 server.serve("/plain" + feed, good);
+                 server.redirect(feed, server.plainUrl("/plain" + feed));
+             }
+         }},
+    };
+    for (const auto& [what, answer] : answers) {
+        SCOPED_TRACE(what);
+        answer();
+        launch();
+        awaitResponses();
+        expectNoAdverts();
+        EXPECT_EQ(stored(), before);
     }
 }
 
