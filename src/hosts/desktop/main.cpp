@@ -91,7 +91,7 @@ void play(const Arguments& arguments) {
     openWindow(engine);
     GameApplication application;
     application.launch();
-    Window(application).run();
+    Window(application, host).run();
 }
 
 }  // namespace
