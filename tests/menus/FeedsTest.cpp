@@ -358,6 +358,38 @@ TEST_F(Feeds, TheListFillsScrollsAndOpensALink) {
     EXPECT_EQ(server.requests("/5"), 1);
 }
 
+TEST_F(Feeds, AGamesNameIsDrawnWithinItsOwnBox) {
+    // What the name of the first game leaves of the second box and of the third, below it.
+    const auto neighbours = [&](const std::string& name) {
+        std::string entries = entry(picture(0), link(0), name);
+        for (int i = 1; i < 16; ++i) {
+            entries += "," + entry(picture(i), link(i), numbered("Game ", i));
+        }
+        server.serve(kListFeed, R"({"moregame": [)" + entries + "]}");
+        launch().waitForInput();
+        player->tapOn("BT_Level_MoreApps");
+        awaitResponses();
+        player->snap();
+        const Image shot = player->screenshot();
+        std::vector<Pixel> pixels;
+        for (const NodeInfo& box : player->seen("game_box")) {
+            for (int y = box.box.low().y; box.tag > 0 && box.tag < 3 && y < box.box.high().y; ++y) {
+                for (int x = box.box.low().x; x < box.box.high().x; ++x) {
+                    pixels.push_back(shot.at(x, y));
+                }
+            }
+        }
+        return pixels;
+    };
+    std::string accents = "e";
+    for (int i = 0; i < 80; ++i) {
+        accents += "\u0301";
+    }
+    const std::vector<Pixel> plain = neighbours("e");
+    EXPECT_FALSE(plain.empty());
+    EXPECT_TRUE(neighbours(accents) == plain);
+}
+
 TEST_F(Feeds, TheNewGameAdvertShowsTheLastEntryAndIsFetchedOnce) {
     server.serve(kNewGameFeed, R"({"singlegame": [)" + entry(picture(1), link(1)) + "," +
                                    entry(picture(2), link(2)) + "]}");
