@@ -149,6 +149,8 @@ TEST(Links, OnlyWebAndStoreLinksAreSafe) {
          {"", "file:///etc", "--help", "javascript:x", "/bin/sh", "https://a\nb"}) {
         EXPECT_FALSE(isSafeLink(link)) << link;
     }
+    EXPECT_TRUE(isSafeLink("https://a.test/" + std::string(2000, 'x')));
+    EXPECT_FALSE(isSafeLink("https://a.test/" + std::string(100'000, 'x')));
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 const std::string kPosterFeed = "/webservice/api/banner/47";
 const std::string kListFeed = "/webservice/api/moregames/47";
@@ -428,13 +430,19 @@ TEST_F(Feeds, AnIconHoldsNoMoreThanTwiceItsLargestShownSize) {
     }
 }
 
-TEST_F(Feeds, AnUnsafeLinkIsNotOpened) {
-    server.serve(kPosterFeed, R"({"banner1": [)" + entry(picture(1), "file:///etc/passwd") + "]}");
-    launch();
-    awaitResponses();
-    player->tapOn("web_poster");
-    EXPECT_EQ(player->timesHeard("button.mp3"), 1);
-    EXPECT_THAT(storeLinks(*player), IsEmpty());
+TEST_F(Feeds, AnUnsafeLinkIsNotOpenedNorKept) {
+    for (const std::string& unsafe :
+         {std::string("file:///etc/passwd"), "market://" + std::string(100'000, 'x')}) {
+        SCOPED_TRACE(unsafe.substr(0, 20));
+        server.serve(kPosterFeed, R"({"banner1": [)" + entry(picture(1), unsafe) + "]}");
+        launch();
+        awaitResponses();
+        player->tapOn("web_poster");
+        EXPECT_EQ(player->timesHeard("button.mp3"), 1);
+        EXPECT_THAT(storeLinks(*player), IsEmpty());
+        launch();
+        EXPECT_THAT(player->named("log"), Not(Contains(HasSubstr("damaged"))));
+    }
 }
 
 TEST_F(Feeds, OnlineTheStripShowsTheNetworksBannerWhileThereIsOne) {
