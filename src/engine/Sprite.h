@@ -61,10 +61,11 @@ private:
     double percent_ = 100;
 };
 
-// One line of text.
+// One line of text, cut to the box it is given: however its letters are stacked or strung out,
+// none is drawn beyond it.
 class Label : public Sprite {
 public:
-    Label(const std::string& text, const std::string& font, int size, Color color);
+    Label(const std::string& text, const std::string& font, int size, Color color, Size box);
 
     const std::string& text() const { return text_; }
 

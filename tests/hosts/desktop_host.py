@@ -126,28 +126,40 @@ class Desktop:
 
 
 class DesktopHost(unittest.TestCase):
-    def test_a_bad_argument_gets_one_line(self):
-        for words in (["--fast"], ["--size"], ["--size", "768"], ["--size", "0x5"]):
-            done = subprocess.run([GAME, *words], capture_output=True, text=True)
+    def test_a_bad_argument_gets_one_line_that_points_to_the_help(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        for words in (["--fast"], ["--bogus"], ["--size"], ["--size", "768"], ["--size", "0x5"],
+                      ["--data", ""]):
+            done = subprocess.run([GAME, *words], capture_output=True, text=True, cwd=folder)
             self.assertNotEqual(done.returncode, 0, words)
             self.assertEqual(len(done.stderr.splitlines()), 1, words)
-        self.assertIn("--data", subprocess.check_output([GAME, "--help"], text=True))
+            self.assertIn("--help", done.stderr, words)
+        self.assertEqual(list(folder.iterdir()), [], "nothing is written where it was started")
+        for asked in ("--help", "-h"):
+            self.assertIn("--data", subprocess.check_output([GAME, asked], text=True), asked)
 
-    def test_without_a_display_it_says_so_and_ends(self):
+    def test_without_a_display_it_says_which_and_ends(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        environment = {
-            **{name: value for name, value in os.environ.items() if not name.startswith("SDL_")},
-            "DISPLAY": ":9999",
-            "WAYLAND_DISPLAY": "no-such-display",
-            "XDG_RUNTIME_DIR": str(folder),
-            "ASAN_OPTIONS": "detect_leaks=0",
+        named = {
+            (): "no display",
+            (("DISPLAY", ":99"),): "the display :99",
+            (("DISPLAY", ":9999"), ("WAYLAND_DISPLAY", "no-such-display")):
+                "the display :9999 or the Wayland display no-such-display",
         }
-        command = [GAME, "--data", folder / "data"]
-        done = subprocess.run(command, env=environment, capture_output=True, text=True,
-                              timeout=PATIENCE_SECONDS)
-        self.assertNotEqual(done.returncode, 0)
-        self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
-        self.assertIn("no display", done.stderr)
+        for displays, said in named.items():
+            environment = {
+                **{name: value for name, value in os.environ.items()
+                   if not name.startswith("SDL_") and "DISPLAY" not in name},
+                **dict(displays),
+                "XDG_RUNTIME_DIR": str(folder),
+                "ASAN_OPTIONS": "detect_leaks=0",
+            }
+            command = [GAME, "--data", folder / "data"]
+            done = subprocess.run(command, env=environment, capture_output=True, text=True,
+                                  timeout=PATIENCE_SECONDS)
+            self.assertNotEqual(done.returncode, 0, displays)
+            self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+            self.assertIn(said, done.stderr)
 
     def test_without_a_sound_device_it_says_so_in_one_line(self):
         with contextlib.ExitStack() as stack:

@@ -38,6 +38,7 @@ void Window::run() {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event);
         }
+        host_.poll();
         const Clock::time_point now = Clock::now();
         engine().advance(Seconds(now - last).count());
         last = now;

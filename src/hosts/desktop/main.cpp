@@ -2,6 +2,7 @@
 #include <alsa/asoundlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -21,7 +22,7 @@ Mirabun, a cooking game for small children. Play with the mouse or a finger; Esc
   --size WxH  the size of the game's screen (768x1024)
   --data DIR  where the settings and the photo are kept (your data folder)
   --verbose   print the debug log
-  --help      print this
+  -h, --help  print this
 )";
 
 // The bunny chef on the title's name plaque: its head, ears and hat, from the bottom left.
@@ -29,6 +30,18 @@ constexpr const char* kIconPicture = "title1.png";
 constexpr int kIconLeft = 170;
 constexpr int kIconBottom = 212;
 constexpr int kIconSide = 260;
+
+// The displays that the environment names, as a user would call them.
+std::string namedDisplays() {
+    std::string named;
+    for (const auto& [variable, kind] : {std::pair("DISPLAY", "the display "),
+                                         std::pair("WAYLAND_DISPLAY", "the Wayland display ")}) {
+        if (const char* name = std::getenv(variable); name && *name) {
+            named += (named.empty() ? kind : std::string(" or ") + kind) + name;
+        }
+    }
+    return named;
+}
 
 // SDL falls back to drawing off screen when it finds no display, and nobody would see the game.
 // That driver is used only when it is asked for by name.
@@ -39,8 +52,12 @@ void requireDisplay() {
     }
     const std::string driver = SDL_GetCurrentVideoDriver();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (driver == "offscreen") {
+    const std::string named = namedDisplays();
+    if (driver == "offscreen" && named.empty()) {
         throw std::runtime_error("no display was found: DISPLAY or WAYLAND_DISPLAY names none");
+    }
+    if (driver == "offscreen") {
+        throw std::runtime_error("cannot open " + named);
     }
 }
 
@@ -74,8 +91,8 @@ void play(const Arguments& arguments) {
     EngineOptions options;
     options.visibleSize = arguments.size("--size", options.visibleSize);
     options.assetFolder = programFolder() / "assets";
-    options.writableFolder =
-        arguments.has("--data") ? arguments.text("--data") : userDataFolder().string();
+    const std::string data = arguments.folder("--data");
+    options.writableFolder = data.empty() ? userDataFolder().string() : data;
     requireDisplay();
     snd_lib_error_set_handler(ignoreSoundLibrary);
 
@@ -84,7 +101,7 @@ void play(const Arguments& arguments) {
     openWindow(engine);
     GameApplication application;
     application.launch();
-    Window(application).run();
+    Window(application, host).run();
 }
 
 }  // namespace
@@ -92,14 +109,17 @@ void play(const Arguments& arguments) {
 
 int main(int count, char** words) {
     try {
-        const mirabun::Arguments arguments(count, words, {"--help", "--verbose"},
+        const mirabun::Arguments arguments(count, words, {"-h", "--help", "--verbose"},
                                            {"--size", "--data"});
-        if (arguments.has("--help")) {
+        if (arguments.has("-h") || arguments.has("--help")) {
             std::fputs(mirabun::kUsage, stdout);
         } else {
             mirabun::play(arguments);
         }
         return 0;
+    } catch (const mirabun::ArgumentError& error) {
+        std::fprintf(stderr, "mirabun: %s; mirabun --help lists the arguments\n", error.what());
+        return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mirabun: %s\n", error.what());
         return 1;

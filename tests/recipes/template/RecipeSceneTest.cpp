@@ -3,6 +3,7 @@
 #include "engine/Files.h"
 #include "shell/BuildSettings.h"
 #include "support/Playthrough.h"
+#include "support/Tampering.h"
 
 namespace mirabun {
 namespace {
@@ -232,13 +233,21 @@ TEST_F(Template, BitesShowTheEmptyBowlAndTheSeventhBringsTheCamera) {
     EXPECT_LT(difference(savedPhoto().at(food.x, food.y), uneaten), 40);
 }
 
-TEST_F(Template, APhotoThatCannotBeWrittenLeavesTheOldOneWhole) {
+TEST_F(Template, APhotoThatCannotBeWrittenLeavesTheOldOneWholeAndNothingElse) {
     const std::filesystem::path photo = engine().writablePath("RenderedImage.jpg");
     writeFile(photo, "old");
-    std::filesystem::create_symlink("/dev/full", photo.string() + ".part");
-    player.open("Salad_Level4");
-    EXPECT_EQ(readFile(photo), "old");
+    {
+        // Enough for the settings, too little for a photo.
+        const FileSizeLimit nearlyFull(8 << 10);
+        player.open("Salad_Level4");
+    }
+    EXPECT_EQ(readFile(photo, kMostPictureFileBytes), "old");
     EXPECT_THAT(player.named("log"), Contains("Cannot write " + photo.string()));
+    std::vector<std::filesystem::path> names;
+    for (const auto& entry : std::filesystem::directory_iterator(photo.parent_path())) {
+        names.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("settings.json", "RenderedImage.jpg"));
 }
 
 }  // namespace
