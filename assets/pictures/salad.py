@@ -5,7 +5,7 @@ import random
 from . import add
 from .kit import board
 from .kit.card import CARD_HEIGHT, CARD_WIDTH, card
-from .kit.crockery import bowl_back, bowl_front, cast, chopping_board
+from .kit.crockery import bowl_back, bowl_front, cast, chopping_board, hollow, leftovers
 from .kit.mixing import wound
 from .kit.morsels import grains, sized
 from .kit.palette import BLUE, GREEN, INK, WHITE
@@ -109,8 +109,10 @@ def _declare_mixing():
 
 def _declare_dish():
     front = bowl_front(*DISH_SHAPE)
-    # Bites uncover the back picture alone, so it is the whole bowl.
-    layers = {"back": bowl_back(*DISH_SHAPE) + front, "salad": _served_salad(), "frant": front}
+    # Bites uncover what is beneath the salad; the front lies over both.
+    eaten = hollow(DISH_SHAPE[0], DISH_SHAPE[3]), at(0, 24, leftovers(200, 86, DRESSING, PIECES, 6))
+    layers = {"back": bowl_back(*DISH_SHAPE) + join(*eaten), "salad": _served_salad(),
+              "frant": front}
     for name, layer in layers.items():
         add(f"S_screen3_bowl_{name}.png", *DISH_SIZE, at(*DISH_ORIGIN, layer))
     dish = at(0, -30, layers.values(), scale=0.84)

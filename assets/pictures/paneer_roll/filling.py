@@ -28,7 +28,7 @@ LAYER_SIZE = 380
 HEAP_RADIUS = 150
 
 
-def _shreds(tones):
+def shreds(tones):
     light, dark, edge = tones
     curls = ("M-13 2Q0-7 13 1", "M-10-2Q0 5 11-1", "M-15 0Q-5-5 2 0T15-1")
     return [
@@ -44,7 +44,7 @@ def _heap(tones, rx, ry, seed):
     return join(
         cast(path(outline, INK)),
         path(outline, radial(tones[0], tones[1]), 3),
-        scatter(_shreds(tones), round(rx * ry / 40), rx - 4, ry - 4, seed),
+        scatter(shreds(tones), round(rx * ry / 40), rx - 4, ry - 4, seed),
     )
 
 

@@ -232,6 +232,58 @@ TEST_F(Template, BitesShowTheEmptyBowlAndTheSeventhBringsTheCamera) {
     EXPECT_LT(difference(savedPhoto().at(food.x, food.y), uneaten), 40);
 }
 
+struct Served {
+    const char* scene;
+    const char* dish;
+    const char* food;
+};
+
+// The share of the food's picture that is drawn at a point of the screen, from 0 to 255.
+int foodAt(const Image& food, const NodeInfo& node, Vec2 point) {
+    const Vec2 inPicture =
+        (point - node.box.low()) * Vec2{food.width / node.box.width, food.height / node.box.height};
+    return food.at(static_cast<int>(inPicture.x), static_cast<int>(inPicture.y)).alpha;
+}
+
+TEST(Eating, BitesTakeOnlyTheFoodAndLeaveTheDishWhole) {
+    const Served dishes[] = {
+        {"Fruit_Bowl3", "FB_screen3_bowl_back.png", "FB_screen3_bowl_fruit_1.png"},
+        {"Paneer_Roll4", "PR_screen4_plate.png", "PR_screen4_plate_paneer_roll.png"},
+        {"Salad_Level4", "S_screen3_bowl_back.png", "S_screen3_bowl_salad.png"},
+        {"Sandwich_Level3", "sw3_plate.png", "sw3_bread.png"},
+    };
+    // Over the food and its edges, and over the rim, as parts of the dish's box.
+    const Vec2 bites[] = {{0.5, 0.5}, {0.2, 0.5}, {0.8, 0.55}, {0.5, 0.85},
+                          {0.5, 0.2}, {0.1, 0.4}, {0.9, 0.35}, {0.3, 0.75}};
+    for (const Served& served : dishes) {
+        SCOPED_TRACE(served.scene);
+        Player player;
+        player.open(served.scene);
+        player.waitForInput();
+        const NodeInfo dish = player.find(served.dish);
+        const Image food = Image::load(engine().assetPath(served.food)).value();
+        const Image before = player.screenshot();
+        for (const Vec2 bite : bites) {
+            player.tap(dish.box.low() + bite * Vec2{dish.box.width, dish.box.height});
+        }
+        player.wait(3);
+        const Image after = player.screenshot();
+
+        int dishChanged = 0;
+        int foodEaten = 0;
+        for (int y = static_cast<int>(dish.box.y); y < dish.box.high().y; ++y) {
+            for (int x = static_cast<int>(dish.box.x); x < dish.box.high().x; ++x) {
+                const bool changed = difference(before.at(x, y), after.at(x, y)) > 24;
+                const int drawn = foodAt(food, dish, {x + 0.5, y + 0.5});
+                dishChanged += changed && drawn == 0;
+                foodEaten += changed && drawn == 255;
+            }
+        }
+        EXPECT_EQ(dishChanged, 0) << "pixels of the dish around the food";
+        EXPECT_GT(foodEaten, 10000);
+    }
+}
+
 TEST_F(Template, APhotoThatCannotBeWrittenLeavesTheOldOneWhole) {
     const std::filesystem::path photo = engine().writablePath("RenderedImage.jpg");
     writeFile(photo, "old");
