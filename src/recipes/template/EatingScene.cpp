@@ -35,12 +35,12 @@ void EatingScene::addSprites() {
         dish.push_back(addProp(dish_.front, place, kFrontZ));
     }
     GeneratingRenderTexture2(dish);
+    addSign("tap_to_eat.png", dish);
     // The food alone, so that a bite takes nothing of the dish.
     fullDishTexture = add<Snapshot>(kSnapshotZ, *this, food, Snapshot::Ground::Clear);
     for (Node* eatable : food) {
         eatable->setVisible(false);
     }
-    addSign("tap_to_eat.png", place);
 }
 
 void EatingScene::onTouchesBegan(Vec2 point) {

@@ -284,6 +284,64 @@ TEST(Eating, BitesTakeOnlyTheFoodAndLeaveTheDishWhole) {
     }
 }
 
+struct Invitation {
+    const char* scene;
+    Names dish;
+    const char* sign;
+};
+
+// What the pictures whose names start so draw, shown or hidden.
+Rect drawnBoxOf(const Player& player, const Names& pictureStarts) {
+    std::optional<Rect> box;
+    for (const NodeInfo& node : player.nodes()) {
+        if (std::ranges::any_of(pictureStarts, [&](const auto& start) {
+                return node.picture.starts_with(start);
+            })) {
+            box = box ? box->united(node.drawn) : node.drawn;
+        }
+    }
+    return box.value();
+}
+
+// The girl's face, from her brow to her chin, in the box of her picture.
+Rect faceOf(const NodeInfo& girl) {
+    const Rect& box = girl.box;
+    return {box.x + 0.28 * box.width, box.y + 0.54 * box.height, 0.44 * box.width,
+            0.36 * box.height};
+}
+
+TEST(FinalSigns, ASignHidesNeitherTheDishNorTheFaceAboveIt) {
+    const Invitation invitations[] = {
+        {"Fruit_Bowl3", {"FB_screen3_bowl"}, "tap_to_eat"},
+        {"Paneer_Roll4", {"PR_screen4_plate"}, "tap_to_eat"},
+        {"Salad_Level4", {"S_screen3_bowl"}, "tap_to_eat"},
+        {"Sandwich_Level3", {"sw3_"}, "tap_to_eat"},
+        {"Vegetable_Soup2", {"Jq_screen4_ready_bowl"}, "tap_to_drink"},
+        {"Smoothie_Level3", {"smoothie2_glass", "smoothie2_flavour", "smoothie3_"}, "tap_to_drink"},
+    };
+    for (const Size size : {Size{768, 1024}, Size{1080, 2340}}) {
+        for (const Invitation& invitation : invitations) {
+            SCOPED_TRACE(testing::Message() << invitation.scene << " on " << size.width);
+            Player player({.size = size});
+            player.open(invitation.scene);
+            player.waitUntil([&] { return player.sees(invitation.sign); }, "the sign");
+            std::vector<Rect> unhidden{drawnBoxOf(player, invitation.dish)};
+            if (player.sees("girl_1")) {
+                unhidden.push_back(faceOf(player.find("girl_1")));
+            }
+            int framesShown = 0;
+            for (; player.sees(invitation.sign); ++framesShown) {
+                const Rect sign = player.find(invitation.sign).drawn;
+                for (const Rect& kept : unhidden) {
+                    ASSERT_FALSE(sign.intersects(kept)) << "at " << player.time();
+                }
+                player.wait(kFrameSeconds);
+            }
+            EXPECT_GT(framesShown, 120);
+        }
+    }
+}
+
 TEST_F(Template, APhotoThatCannotBeWrittenLeavesTheOldOneWhole) {
     const std::filesystem::path photo = engine().writablePath("RenderedImage.jpg");
     writeFile(photo, "old");
