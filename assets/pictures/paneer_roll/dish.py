@@ -9,7 +9,7 @@ from ..kit.palette import ORANGE
 from ..kit.pantry import bread_slice, milk, paneer
 from ..kit.svg import at, join, scatter
 from . import centred
-from .filling import FLECK, LEAF, SPICED, shreds
+from .filling import FLECK, LEAF, SPICED, crumbs
 from .rolls import FRIED, roll
 
 CANVAS = (660, 400)
@@ -38,7 +38,7 @@ _ROWS = (
 )
 
 # Bites uncover the plate with what the rolls leave on it.
-_EATEN = at(0, 22, leftovers(190, 70, SPICED[2], (*shreds(SPICED)[:3], FLECK, LEAF), 7))
+_EATEN = at(0, 22, leftovers(190, 70, SPICED[2], (*crumbs(SPICED)[:4], FLECK, LEAF), 7))
 centred("PR_screen4_plate.png", *CANVAS, _plate(), _EATEN)
 centred("PR_screen4_plate_paneer_roll.png", *CANVAS, _served_rolls())
 add(
