@@ -53,9 +53,11 @@ def avocado():
 
 
 def avocado_slice():
-    d = "M-47 18C-38-36 38-36 47 18Q44 22 38 18C20 2-20 2-38 18Q-44 22-47 18Z"
-    rind = stroke("M-47 18C-38-36 38-36 47 18", "#62a832", 13)
-    return solid(d, AVOCADO, rind, highlight("M-20-5Q-8-11 4-10", 3), edge="#35601e")
+    """A thin crescent cut lengthwise: dark skin, flesh from green at the skin to butter yellow."""
+    d = "M-47 18C-38-36 38-36 47 18Q44 22 38 18C20-8-20-8-38 18Q-44 22-47 18Z"
+    flesh = path(d, down("#86c93a", "#cfe765", "#fbf2a0"))
+    rind = stroke("M-47 18C-38-36 38-36 47 18", AVOCADO_SKIN[1], 7)
+    return solid(d, AVOCADO, flesh, rind, highlight("M-20-10Q-8-15 4-14", 3), edge="#23401a")
 
 
 def capsicum(tones=RED_CAPSICUM):
