@@ -120,6 +120,8 @@ _declare_bowl()
 centred("PR_screen1_plate_paneer.png", 170, 170, _heap(PLAIN, 64, 64, 2))
 centred("PR_screen1_plate_coriander.png", 170, 170, scatter([LEAF], 44, 56, 56, 3))
 centred("PR_screen1_coriander_pieces.png", 40, 40, LEAF)
+centred("PR_screen1_paneer_pieces.png", 40, 40, *(at(x, y, crumb) for (x, y), crumb in
+                                                 zip(((-8, -6), (9, -3), (0, 9)), crumbs(PLAIN)[2:])))
 
 centred("PR_screen2_bowl.png", 280, 280, bowl_above(126, PINK))
 centred("PR_screen2_mix_1.png", 220, 220, mixture(92, 92, 8))

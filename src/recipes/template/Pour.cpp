@@ -23,8 +23,13 @@ void Pour::drop() {
                               delay(p.endDelay), scene.nextStep()));
     p.stream->run(sequence(delay(p.flow.from), show(), sound(p.sound), delay(p.flow.seconds),
                            hide(), sound(Sound::StopAll)));
-    fade(p.fills, kOpaque);
+    fade(p.fills, kOpaque, arrivalSeconds());
     fade(p.empties, 0);
+}
+
+double Pour::arrivalSeconds() const {
+    const auto* falling = dynamic_cast<const Particles*>(params_.stream);
+    return params_.fade || !falling ? 0 : falling->lifeSeconds();
 }
 
 Action Pour::tilt() {
@@ -47,10 +52,11 @@ Action Pour::comeBack() {
         call([this] { showPicture(tool.restPicture); }));
 }
 
-void Pour::fade(Node* layer, int opacity) const {
+void Pour::fade(Node* layer, int opacity, double arrival) const {
     if (layer) {
         const Span span = params_.fade.value_or(params_.flow);
-        layer->run(sequence(delay(span.from), fadeTo(span.seconds, opacity)));
+        const double seconds = std::max(span.seconds - arrival, 0.0);
+        layer->run(sequence(delay(span.from + arrival), fadeTo(seconds, opacity)));
     }
 }
 
