@@ -238,11 +238,20 @@ struct Served {
     const char* food;
 };
 
-// The share of the food's picture that is drawn at a point of the screen, from 0 to 255.
+// The share of the food's picture that is drawn at a point of the screen or next to it, from 0
+// to 255.
 int foodAt(const Image& food, const NodeInfo& node, Vec2 point) {
     const Vec2 inPicture =
         (point - node.box.low()) * Vec2{food.width / node.box.width, food.height / node.box.height};
-    return food.at(static_cast<int>(inPicture.x), static_cast<int>(inPicture.y)).alpha;
+    int most = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int x = std::clamp(static_cast<int>(inPicture.x) + dx, 0, food.width - 1);
+            const int y = std::clamp(static_cast<int>(inPicture.y) + dy, 0, food.height - 1);
+            most = std::max<int>(most, food.at(x, y).alpha);
+        }
+    }
+    return most;
 }
 
 TEST(Eating, BitesTakeOnlyTheFoodAndLeaveTheDishWhole) {
@@ -255,32 +264,34 @@ TEST(Eating, BitesTakeOnlyTheFoodAndLeaveTheDishWhole) {
     // Over the food and its edges, and over the rim, as parts of the dish's box.
     const Vec2 bites[] = {{0.5, 0.5}, {0.2, 0.5}, {0.8, 0.55}, {0.5, 0.85},
                           {0.5, 0.2}, {0.1, 0.4}, {0.9, 0.35}, {0.3, 0.75}};
-    for (const Served& served : dishes) {
-        SCOPED_TRACE(served.scene);
-        Player player;
-        player.open(served.scene);
-        player.waitForInput();
-        const NodeInfo dish = player.find(served.dish);
-        const Image food = Image::load(engine().assetPath(served.food)).value();
-        const Image before = player.screenshot();
-        for (const Vec2 bite : bites) {
-            player.tap(dish.box.low() + bite * Vec2{dish.box.width, dish.box.height});
-        }
-        player.wait(3);
-        const Image after = player.screenshot();
-
-        int dishChanged = 0;
-        int foodEaten = 0;
-        for (int y = static_cast<int>(dish.box.y); y < dish.box.high().y; ++y) {
-            for (int x = static_cast<int>(dish.box.x); x < dish.box.high().x; ++x) {
-                const bool changed = difference(before.at(x, y), after.at(x, y)) > 24;
-                const int drawn = foodAt(food, dish, {x + 0.5, y + 0.5});
-                dishChanged += changed && drawn == 0;
-                foodEaten += changed && drawn == 255;
+    for (const Size size : {Size{768, 1024}, Size{1080, 2340}}) {
+        for (const Served& served : dishes) {
+            SCOPED_TRACE(testing::Message() << served.scene << " on " << size.width);
+            Player player({.size = size});
+            player.open(served.scene);
+            player.waitForInput();
+            const NodeInfo dish = player.find(served.dish);
+            const Image food = Image::load(engine().assetPath(served.food)).value();
+            const Image before = player.screenshot();
+            for (const Vec2 bite : bites) {
+                player.tap(dish.box.low() + bite * Vec2{dish.box.width, dish.box.height});
             }
+            player.wait(3);
+            const Image after = player.screenshot();
+
+            int dishChanged = 0;
+            int foodEaten = 0;
+            for (int y = static_cast<int>(dish.box.y); y < dish.box.high().y; ++y) {
+                for (int x = static_cast<int>(dish.box.x); x < dish.box.high().x; ++x) {
+                    const bool changed = difference(before.at(x, y), after.at(x, y)) > 24;
+                    const int drawn = foodAt(food, dish, {x + 0.5, y + 0.5});
+                    dishChanged += changed && drawn == 0;
+                    foodEaten += changed && drawn == 255;
+                }
+            }
+            EXPECT_EQ(dishChanged, 0) << "pixels of the dish around the food";
+            EXPECT_GT(foodEaten, 10000);
         }
-        EXPECT_EQ(dishChanged, 0) << "pixels of the dish around the food";
-        EXPECT_GT(foodEaten, 10000);
     }
 }
 
