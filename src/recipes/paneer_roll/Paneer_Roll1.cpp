@@ -120,7 +120,8 @@ void Paneer_Roll1::addCorianderStep() {
                             .stream = corianderParticle,
                             .sound = Sound::PowderLoop,
                             .fills = bowlLayers[kCoriander],
-                            .empties = plateFood};
+                            .empties = plateFood,
+                            .piles = true};
     addStep<Pour>(tool, pour).say("add coriander.mp3");
 }
 

@@ -44,6 +44,9 @@ public:
         Node* fills = nullptr;
         Node* empties = nullptr;
         std::optional<Span> fade;
+        // What is poured lands as pieces: what fills is a pile, which grows about its middle as
+        // they land.
+        bool piles = false;
 
         Callback onDrop;
         Callback onTilted;
@@ -61,6 +64,7 @@ private:
     // How long after the flow starts what is poured reaches the vessel.
     double arrivalSeconds() const;
     void fade(Node* layer, int opacity, double arrival = 0) const;
+    void grow(Sprite* pile, double arrival) const;
 
     Params params_;
 };
