@@ -34,9 +34,9 @@ void RenderTarget::capture(const std::vector<Node*>& nodes, Color ground) {
     renderer().end();
 }
 
-void RenderTarget::erase(const Sprite& brush) {
+void RenderTarget::paint(const Sprite& brush, Blend blend) {
     renderer().begin(canvas(), std::nullopt);
-    brush.paint(renderer(), brush.toWorld(), Blend::Erase);
+    brush.paint(renderer(), brush.toWorld(), blend);
     renderer().end();
 }
 

@@ -77,6 +77,18 @@ Vec2 inverseOf(Vec2 size) {
     return {1 / size.x, 1 / size.y};
 }
 
+// What the brush's colour is multiplied by; the canvas's is always by one minus the brush's alpha.
+GLenum sourceFactor(Blend blend) {
+    switch (blend) {
+        case Blend::Erase:
+            return GL_ZERO;
+        case Blend::Atop:
+            return GL_DST_ALPHA;
+        default:
+            return GL_ONE;
+    }
+}
+
 }  // namespace
 
 Renderer::Renderer() : program_(linkProgram()), white_(Image{1, 1, {{255, 255, 255, 255}}}) {
@@ -141,7 +153,7 @@ Renderer::Batch& Renderer::batchFor(const Texture& texture, Blend blend) {
 
 void Renderer::submit(const Batch& batch, int firstVertex) const {
     setEnabled(GL_BLEND, batch.blend != Blend::Replace);
-    glBlendFunc(batch.blend == Blend::Erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(sourceFactor(batch.blend), GL_ONE_MINUS_SRC_ALPHA);
     setEnabled(GL_SCISSOR_TEST, batch.clip.has_value());
     if (batch.clip) {
         const Rect& viewport = canvas_.viewport;

@@ -66,6 +66,10 @@ bool Sprite::covers(Vec2 worldPoint) const {
     return texture_ && texture_->covers((toWorld() * fromTexture()).undo(worldPoint));
 }
 
+Rect Sprite::drawnBox() const {
+    return texture_ ? (toWorld() * fromTexture()).bounds(texture_->content()) : Rect{};
+}
+
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) const {
     paint(renderer, toWorld, Blend::Over);
 }

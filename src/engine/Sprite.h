@@ -23,6 +23,8 @@ public:
     void setTexture(TexturePtr texture) { texture_ = std::move(texture); }
     // Whether a point of the screen lies within the picture's outline, also while it is hidden.
     bool covers(Vec2 worldPoint) const;
+    // The box on the screen of what the picture draws, without its clear margins.
+    Rect drawnBox() const;
 
     void draw(Renderer& renderer, const Transform& toWorld) const override;
     // Draws the sprite's picture alone, whether it is visible or not.

@@ -74,17 +74,21 @@ TEST_F(Drawing, AProgressBarEmptiesFromTheBottom) {
     EXPECT_EQ(player.pixelAt({10, 9}), kNight);
 }
 
-TEST_F(Drawing, ARenderTargetCapturesAtOnceAndItsHolesAreClear) {
+TEST_F(Drawing, ARenderTargetCapturesAtOnceAndItsHolesAreClearEvenWhenPaintedOver) {
     Sprite* model = addSquare(scene.get(), "red", {10, 10});
+    const Sprite* paint = addSquare(scene.get(), "green", {10, 20});
     RenderTarget target({40, 40});
     target.capture({model});
     model->setPosition({20, 10});
     target.erase(*model);
+    target.paintOver(*paint);
 
     ASSERT_TRUE(target.save("holes.png"));
     const Image saved = Image::load(engine().writablePath("holes.png")).value();
     EXPECT_EQ(saved.at(5, 5), kRed);
     EXPECT_EQ(saved.at(15, 5), Pixel{});
+    EXPECT_EQ(saved.at(5, 15), kGreen);
+    EXPECT_EQ(saved.at(15, 15), Pixel{});
     EXPECT_EQ(saved.at(5, 35), kNight);
 }
 
