@@ -1,4 +1,5 @@
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "shell/ActivityCalls.h"
 #include "shell/BuildSettings.h"
 #include "support/FeedServer.h"
@@ -438,6 +439,11 @@ TEST_F(BadService, WhatIsNoFeedOrNoPictureLeavesTheGamePlayable) {
         {"truncated", good.substr(0, good.size() - 1)},
         {"an error page", "<html>Bad gateway</html>"},
         {"nested without end", std::string(1 << 20, '[')},
+        {"nested deeper than any feed", R"({"deep": )" + std::string(json::kMostDepth, '[') +
+                                            std::string(json::kMostDepth, ']') + "," +
+                                            good.substr(1)},
+        {"longer than any feed",
+         everyArray("[" + entry(picture(1), link(1), std::string(json::kMostBytes, 'x')) + "]")},
         {"no object", "[1, 2]"},
         {"no arrays", everyArray("7")},
         {"no entries", everyArray("[]")},

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "shell/ActivityCalls.h"
 #include "shell/ScreenManager.h"
 #include "support/Playthrough.h"
@@ -31,10 +32,14 @@ TEST(Application, ASecondRunKeepsTheSoundSwitchAndLocksTheVideoItems) {
 }
 
 TEST(Application, DamagedSettingsAreReplacedByTheDefaults) {
-    for (const char* damaged : {R"({"isFirstTime": true, "isSou)",
-                                R"({"isFirstTime": true, "isSound": false, "getPosterTurnIndex": 3,
-                                    "a": 0.00000000000000000001e-2147483639})"}) {
-        SCOPED_TRACE(damaged);
+    const std::string deep =
+        std::string(json::kMostDepth, '[') + std::string(json::kMostDepth, ']');
+    for (const std::string& damaged :
+         {std::string(R"({"isFirstTime": true, "isSou)"),
+          std::string(R"({"isFirstTime": true, "isSound": false, "getPosterTurnIndex": 3,
+                          "a": 0.00000000000000000001e-2147483639})"),
+          R"({"isFirstTime": true, "getPosterTurnIndex": 3, "a": )" + deep + "}"}) {
+        SCOPED_TRACE(damaged.substr(0, 80));
         const TemporaryFolder data;
         writeFile(data.path() / "settings.json", damaged);
         const Player player({.data = data.path()});
