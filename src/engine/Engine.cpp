@@ -57,6 +57,8 @@ void Engine::reportMissing(const std::string& name) {
 void Engine::step() {
     runPosted();
     if (!isStopped() && !ended_) {
+        // Before the responses, whose work is then left for the next frame, however quick it is.
+        worker_.deliver();
         http_.deliver();
         director_.step();
     }
@@ -128,6 +130,10 @@ Settings& settings() {
 
 TextureCache& textures() {
     return engine().textures_;
+}
+
+Worker& worker() {
+    return engine().worker_;
 }
 
 }  // namespace mirabun

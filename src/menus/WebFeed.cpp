@@ -76,15 +76,32 @@ void requestFeed(Node& owner, Feed feed, FeedHandlers handlers) {
     getFor(owner, url, std::bind_front(onFeedResponse, std::move(feed), std::move(handlers)));
 }
 
+void unpackPicture(Node& owner, std::string bytes, int64_t mostPixels,
+                   std::function<void(TexturePtr)> onPicture) {
+    // Only the upload is left to the main loop.
+    worker().run([owner = owner.weak_from_this(), bytes = std::move(bytes), mostPixels,
+                  onPicture = std::move(onPicture)]() mutable -> Callback {
+        return [owner = std::move(owner), image = Image::decode(bytes, mostPixels),
+                onPicture = std::move(onPicture)]() mutable {
+            if (isInCurrentScene(owner.lock().get())) {
+                onPicture(Texture::from(std::move(image)));
+            }
+        };
+    });
+}
+
 void getProfilePictureFromServer(Node& owner, const std::string& url, int64_t mostPixels,
                                  std::function<void(TexturePtr)> onPicture) {
     logDebug("%s", url.c_str());
+    // The owner is still there when the response is handled.
     getFor(owner, url,
-           [mostPixels, onPicture = std::move(onPicture)](const HttpResponse& response) {
-               if (const TexturePtr picture =
-                       response.succeeded ? Texture::from(Image::decode(response.body, mostPixels))
-                                          : nullptr) {
-                   onPicture(picture);
+           [&owner, mostPixels, onPicture = std::move(onPicture)](const HttpResponse& response) {
+               if (response.succeeded) {
+                   unpackPicture(owner, response.body, mostPixels, [onPicture](TexturePtr picture) {
+                       if (picture) {
+                           onPicture(std::move(picture));
+                       }
+                   });
                }
            });
 }

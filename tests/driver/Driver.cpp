@@ -23,7 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How long the virtual clock stands still for a response that is on its way.
+// How long the virtual clock stands still for a response on its way, or a picture being unpacked.
 constexpr auto kPatience = 1s;
 
 void useTestSettings(const DriverOptions& options) {
@@ -97,10 +97,11 @@ void Driver::frame() {
 
 void Driver::awaitResponses() {
     const auto now = std::chrono::steady_clock::now;
-    if (std::exchange(requestsSeen_, http().sent()) != http().sent()) {
+    const int asked = http().sent() + worker().given();
+    if (std::exchange(askedSeen_, asked) != asked) {
         patienceEnds_ = now() + kPatience;
     }
-    while (http().isWaiting() && now() < patienceEnds_) {
+    while ((http().isWaiting() || worker().isBusy()) && now() < patienceEnds_) {
         std::this_thread::sleep_for(1ms);
     }
 }

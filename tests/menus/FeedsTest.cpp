@@ -1,3 +1,5 @@
+#include <future>
+
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "shell/ActivityCalls.h"
@@ -33,6 +35,30 @@ std::string entry(const std::string& picture, const std::string& link,
            R"(", "appname": ")" + name + R"("})";
 }
 
+// Keeps the worker busy until it is let go, at the latest when it goes.
+class HeldWorker {
+public:
+    HeldWorker() {
+        worker().run([held = letGo_.get_future().share()] {
+            held.wait();
+            return Callback();
+        });
+    }
+    HeldWorker(const HeldWorker&) = delete;
+    HeldWorker& operator=(const HeldWorker&) = delete;
+    ~HeldWorker() { letGo(); }
+
+    void letGo() {
+        if (!std::exchange(isLetGo_, true)) {
+            letGo_.set_value();
+        }
+    }
+
+private:
+    std::promise<void> letGo_;
+    bool isLetGo_ = false;
+};
+
 class Feeds : public testing::Test {
 protected:
     // The game is started anew, on the same writable folder.
@@ -66,14 +92,15 @@ protected:
         server.serve(kListFeed, R"({"moregame": [)" + entries + "]}");
     }
 
-    // On the virtual clock a slow answer would come hours late.
+    // On the virtual clock a slow answer would come hours late. Pictures are unpacked as well.
     void awaitResponses(double thenSeconds = 1) {
+        const auto isWaiting = [] { return http().isWaiting() || worker().isBusy(); };
         do {
-            while (http().isWaiting()) {
+            while (isWaiting()) {
                 std::this_thread::yield();
             }
             player->wait(kFrameSeconds);
-        } while (http().isWaiting());
+        } while (isWaiting());
         player->wait(thenSeconds);
     }
 
@@ -133,6 +160,33 @@ TEST_F(Feeds, ThePosterGoesThroughItsFiveSlotsAndThenComesFromTheCache) {
         EXPECT_EQ(server.requests(numbered("/", slot)), 1);
     }
     EXPECT_FALSE(player->input()) << "the intro is still to come";
+}
+
+TEST_F(Feeds, NoFrameWaitsForAPosterToBeUnpackedWhetherDownloadedOrCached) {
+    servePosters();
+    server.hold("/1");
+    launch().waitForInput();
+    {
+        HeldWorker held;
+        server.release("/1");
+        while (http().isWaiting()) {
+            std::this_thread::yield();
+        }
+        player->wait(2);
+        EXPECT_FALSE(player->sees("web_poster"));
+        EXPECT_TRUE(player->input()) << "the title plays on";
+        held.letGo();
+        awaitResponses();
+        EXPECT_EQ(player->pixelAt(kMiddle), colour(1));
+    }
+    closePopup();
+    HeldWorker held;
+    player->open("LastScreen");
+    player->wait(2);
+    EXPECT_FALSE(player->sees("web_poster"));
+    held.letGo();
+    awaitResponses();
+    EXPECT_EQ(player->pixelAt(kMiddle), colour(1));
 }
 
 TEST_F(Feeds, TheTitleAlternatesBetweenPosterAndInterstitial) {
@@ -464,6 +518,9 @@ TEST_F(BadService, WhatIsNoFeedOrNoPictureLeavesTheGamePlayable) {
          served("/chunk", encodePicture(colour(1), kHuge, kHuge, Encoding::PngWithChunkFirst))},
         {"a huge JPEG with a fill byte before its frame",
          served("/fill", encodePicture(colour(1), kHuge, kHuge, Encoding::JpegWithFill))},
+        {"a JPEG that repeats its last scan",
+         served("/scans", withLastScanRepeated(
+                              encodePicture(colour(1), 64, 64, Encoding::ProgressiveJpeg), 10000))},
         {"a huge arithmetic-coded JPEG",
          served("/arithmetic", encodePicture(colour(1), kHuge, kHuge, Encoding::ArithmeticJpeg))},
     };

@@ -1,0 +1,45 @@
+#include "engine/Worker.h"
+
+#include <utility>
+
+namespace mirabun {
+
+void Worker::run(Work work) {
+    if (!thread_.joinable()) {
+        thread_ = std::jthread([this](const std::stop_token& stop) { this->work(stop); });
+    }
+    ++given_;
+    const std::scoped_lock lock(mutex_);
+    waiting_.push_back(std::move(work));
+    wake_.notify_one();
+}
+
+void Worker::deliver() {
+    std::unique_lock lock(mutex_);
+    const std::vector<Callback> finished = std::exchange(finished_, {});
+    lock.unlock();
+    for (const Callback& leftOver : finished) {
+        callIfSet(leftOver);
+    }
+}
+
+bool Worker::isBusy() const {
+    const std::scoped_lock lock(mutex_);
+    return working_ || !waiting_.empty();
+}
+
+void Worker::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
+        Work piece = std::move(waiting_.front());
+        waiting_.pop_front();
+        working_ = true;
+        lock.unlock();
+        Callback leftOver = piece();
+        lock.lock();
+        finished_.push_back(std::move(leftOver));
+        working_ = false;
+    }
+}
+
+}  // namespace mirabun
