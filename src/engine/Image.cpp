@@ -298,10 +298,13 @@ std::optional<Image> Image::load(const std::filesystem::path& file) {
 
 std::optional<Image> Image::take(SDL_Surface* surface) {
     SurfacePtr source(surface, SDL_FreeSurface);
-    if (source && source->format->format != SDL_PIXELFORMAT_RGBA32) {
+    if (!source || std::max(source->w, source->h) > kMaxImageSide) {
+        return std::nullopt;
+    }
+    if (source->format->format != SDL_PIXELFORMAT_RGBA32) {
         source.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (!source || std::max(source->w, source->h) > kMaxImageSide) {
+    if (!source) {
         return std::nullopt;
     }
     Image image{source->w, source->h,
