@@ -1,5 +1,3 @@
-#include <future>
-
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "shell/ActivityCalls.h"
@@ -34,30 +32,6 @@ std::string entry(const std::string& picture, const std::string& link,
            R"(", "bannerlandscape": ")" + picture + R"(", "ituneslink": ")" + link +
            R"(", "appname": ")" + name + R"("})";
 }
-
-// Keeps the worker busy until it is let go, at the latest when it goes.
-class HeldWorker {
-public:
-    HeldWorker() {
-        worker().run([held = letGo_.get_future().share()] {
-            held.wait();
-            return Callback();
-        });
-    }
-    HeldWorker(const HeldWorker&) = delete;
-    HeldWorker& operator=(const HeldWorker&) = delete;
-    ~HeldWorker() { letGo(); }
-
-    void letGo() {
-        if (!std::exchange(isLetGo_, true)) {
-            letGo_.set_value();
-        }
-    }
-
-private:
-    std::promise<void> letGo_;
-    bool isLetGo_ = false;
-};
 
 class Feeds : public testing::Test {
 protected:
