@@ -60,6 +60,8 @@ void Engine::step() {
     runPosted();
     audio_.update();
     if (!isStopped() && !ended_) {
+        // Before the responses, whose work is then left for the next frame, however quick it is.
+        worker_.deliver();
         http_.deliver();
         director_.step();
     }
@@ -131,6 +133,10 @@ Settings& settings() {
 
 TextureCache& textures() {
     return engine().textures_;
+}
+
+Worker& worker() {
+    return engine().worker_;
 }
 
 }  // namespace mirabun

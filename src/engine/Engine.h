@@ -12,6 +12,7 @@
 #include "engine/Renderer.h"
 #include "engine/Settings.h"
 #include "engine/View.h"
+#include "engine/Worker.h"
 
 namespace mirabun {
 
@@ -65,6 +66,7 @@ private:
     friend Renderer& renderer();
     friend Settings& settings();
     friend TextureCache& textures();
+    friend Worker& worker();
 
     // Makes `engine` answer from before the first member is built until the last one is gone.
     struct Registration {
@@ -88,6 +90,7 @@ private:
     std::optional<View> view_;
     std::optional<Renderer> renderer_;
     TextureCache textures_;
+    Worker worker_;
     HttpClient http_;
     Director director_;
 };

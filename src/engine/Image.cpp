@@ -3,11 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <memory>
-#include <span>
 #include <utility>
 
+#include "engine/Decoding.h"
 #include "engine/Files.h"
 #include "engine/Host.h"
 
@@ -19,15 +20,10 @@ constexpr int kFull = 255;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-struct Rgb {
-    uint8_t red, green, blue;
-};
-
 // Counted from the bottom, as in an image.
-template <class T = Pixel>
-T* rowOf(const SDL_Surface& surface, int y) {
+Pixel* rowOf(const SDL_Surface& surface, int y) {
     const auto offset = static_cast<size_t>(surface.h - 1 - y) * surface.pitch;
-    return reinterpret_cast<T*>(static_cast<uint8_t*>(surface.pixels) + offset);
+    return reinterpret_cast<Pixel*>(static_cast<uint8_t*>(surface.pixels) + offset);
 }
 
 // Multiplies the colour, but not the alpha, by `times / over`, rounded.
@@ -39,25 +35,11 @@ Pixel scaleColour(Pixel pixel, int times, int over) {
 }
 
 // Nearly all pixels are opaque or clear.
-void premultiply(const Pixel& pixel, Pixel& out) {
+Pixel premultiplied(Pixel pixel) {
     if (pixel.alpha == kFull) {
-        out = pixel;
-    } else if (pixel.alpha != 0) {
-        out = scaleColour(pixel, pixel.alpha, kFull);
+        return pixel;
     }
-}
-
-void premultiply(const Rgb& pixel, Pixel& out) {
-    out = {pixel.red, pixel.green, pixel.blue, kFull};
-}
-
-// Into pixels that are clear. Returns the end of what it wrote.
-template <class T>
-Pixel* readRow(const SDL_Surface& surface, int y, Pixel* out) {
-    for (const T& pixel : std::span(rowOf<T>(surface, y), surface.w)) {
-        premultiply(pixel, *out++);
-    }
-    return out;
+    return pixel.alpha == 0 ? Pixel{} : scaleColour(pixel, pixel.alpha, kFull);
 }
 
 Pixel straight(Pixel pixel) {
@@ -86,21 +68,70 @@ struct Header {
 // A PNG's lengths, chunk types and sizes are four bytes each.
 constexpr size_t kPngWord = 4;
 
+// What the header of a PNG says of its pixels.
+struct PngLayout {
+    uint32_t width;
+    uint32_t height;
+    uint8_t bitDepth;
+    uint8_t colourType;
+    bool interlaced;
+};
+
+// The most compressed image data that a picture of that layout can need: each row with its filter
+// byte; with interlacing, every pass's own rows, fewer than twice the picture's, each with a
+// filter byte and a partial byte; then stored in blocks or coded in fixed codes of at most nine
+// bits a byte; and room for what an encoder adds. An unknown kind of pixel needs nothing.
+uint64_t mostImageData(const PngLayout& layout) {
+    constexpr std::array<uint8_t, 7> kChannels{1, 0, 3, 1, 2, 0, 4};
+    constexpr uint64_t kPasses = 7;
+    constexpr uint64_t kCodingOverhead = 8;
+    constexpr uint64_t kSlack = 64 << 10;
+    if (layout.colourType >= kChannels.size()) {
+        return 0;
+    }
+    // A larger side is refused in any case.
+    const uint64_t width = std::min<uint64_t>(layout.width, kMaxImageSide);
+    const uint64_t height = std::min<uint64_t>(layout.height, kMaxImageSide);
+    const uint64_t bitsPerPixel = uint64_t{kChannels[layout.colourType]} * layout.bitDepth;
+    const uint64_t rowBytes = (width * bitsPerPixel + CHAR_BIT - 1) / CHAR_BIT;
+    const uint64_t rows = layout.interlaced ? 2 * height + kPasses : height;
+    const uint64_t raw = height * rowBytes + 2 * rows;
+    return raw + raw / kCodingOverhead + kSlack;
+}
+
+// Chunks other than the header, the palette, the image data and the end are passed over, but no
+// real picture has this many of them.
+constexpr int kMostSideChunks = 1000;
+constexpr uint64_t kMostSideChunkBytes = 4 << 20;
+
 // Whether the chunks after the signature, each a length, a type, its data and a check, lie within
-// the bytes up to the last: the decoder would go on reading past the end for as long as a chunk
-// claims.
-bool chunksAreWhole(std::string_view bytes, size_t at) {
-    constexpr std::string_view kLastChunk = "IEND";
+// the bytes up to the last, and hold no more than the layout can need: the decoder would go on
+// reading past the end for as long as a chunk claims, and inflating what follows the pixels.
+bool chunksFit(std::string_view bytes, size_t at, const PngLayout& layout) {
     constexpr size_t kFraming = 12;
+    const uint64_t mostData = mostImageData(layout);
+    uint64_t data = 0;
+    uint64_t sideBytes = 0;
+    int sideChunks = 0;
     while (at + kFraming <= bytes.size()) {
-        const size_t end = at + kFraming + bigEndian(bytes, at, kPngWord);
-        if (end > bytes.size()) {
+        const uint32_t length = bigEndian(bytes, at, kPngWord);
+        const std::string_view type = bytes.substr(at + kPngWord, kPngWord);
+        if (at + kFraming + length > bytes.size()) {
             return false;
         }
-        if (bytes.substr(at + kPngWord, kPngWord) == kLastChunk) {
+        if (type == "IEND") {
             return true;
         }
-        at = end;
+        if (type == "IDAT") {
+            data += length;
+        } else if (type != "IHDR" && type != "PLTE") {
+            sideBytes += length;
+            ++sideChunks;
+        }
+        if (data > mostData || sideBytes > kMostSideChunkBytes || sideChunks > kMostSideChunks) {
+            return false;
+        }
+        at += kFraming + length;
     }
     return false;
 }
@@ -113,14 +144,22 @@ std::optional<Header> pngHeader(std::string_view bytes) {
     constexpr size_t kChunkType = 12;
     constexpr size_t kWidth = 16;
     constexpr size_t kHeight = 20;
+    constexpr size_t kBitDepth = 24;
+    constexpr size_t kColourType = 25;
+    constexpr size_t kInterlace = 28;
     if (!bytes.starts_with(kSignature) ||
         bigEndian(bytes, kSignature.size(), kPngWord) != kHeaderLength ||
-        bytes.substr(std::min(kChunkType, bytes.size()), kPngWord) != kHeaderChunk ||
-        !chunksAreWhole(bytes, kSignature.size())) {
+        bytes.substr(std::min(kChunkType, bytes.size()), kPngWord) != kHeaderChunk) {
         return std::nullopt;
     }
-    return Header{Format::Png, bigEndian(bytes, kWidth, kPngWord),
-                  bigEndian(bytes, kHeight, kPngWord)};
+    const PngLayout layout{bigEndian(bytes, kWidth, kPngWord), bigEndian(bytes, kHeight, kPngWord),
+                           static_cast<uint8_t>(bigEndian(bytes, kBitDepth, 1)),
+                           static_cast<uint8_t>(bigEndian(bytes, kColourType, 1)),
+                           bigEndian(bytes, kInterlace, 1) != 0};
+    if (!chunksFit(bytes, kSignature.size(), layout)) {
+        return std::nullopt;
+    }
+    return Header{Format::Png, layout.width, layout.height};
 }
 
 namespace marker {
@@ -232,19 +271,17 @@ SDL_RWops* streamInto(std::string& bytes) {
 
 std::optional<Image> Image::decode(std::string_view bytes, int64_t mostPixels) {
     const std::optional<Header> header = fittingHeader(bytes, mostPixels);
-    if (!header || bytes.size() > INT_MAX) {
+    if (!header) {
         return std::nullopt;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr surface(
-        header->format == Format::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream),
-        SDL_FreeSurface);
-    SDL_RWclose(stream);
-    if (!surface || std::cmp_not_equal(surface->w, header->width) ||
-        std::cmp_not_equal(surface->h, header->height)) {
+    Image image{static_cast<int>(header->width), static_cast<int>(header->height),
+                std::vector<Pixel>(static_cast<size_t>(header->width) * header->height)};
+    if (!(header->format == Format::Png ? decoding::unpackPng(bytes, image)
+                                        : decoding::unpackJpeg(bytes, image))) {
         return std::nullopt;
     }
-    return take(surface.release());
+    std::ranges::transform(image.pixels, image.pixels.begin(), premultiplied);
+    return image;
 }
 
 std::optional<std::pair<int, int>> Image::sizeOf(std::string_view bytes, int64_t mostPixels) {
@@ -264,8 +301,7 @@ std::optional<Image> Image::take(SDL_Surface* surface) {
     if (!source || std::max(source->w, source->h) > kMaxImageSide) {
         return std::nullopt;
     }
-    const bool opaque = source->format->format == SDL_PIXELFORMAT_RGB24;
-    if (!opaque && source->format->format != SDL_PIXELFORMAT_RGBA32) {
+    if (source->format->format != SDL_PIXELFORMAT_RGBA32) {
         source.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!source) {
@@ -273,9 +309,10 @@ std::optional<Image> Image::take(SDL_Surface* surface) {
     }
     Image image{source->w, source->h,
                 std::vector<Pixel>(static_cast<size_t>(source->w) * source->h)};
-    Pixel* out = image.pixels.data();
     for (int y = 0; y < image.height; ++y) {
-        out = opaque ? readRow<Rgb>(*source, y, out) : readRow<Pixel>(*source, y, out);
+        std::transform(rowOf(*source, y), rowOf(*source, y) + image.width,
+                       image.pixels.begin() + static_cast<ptrdiff_t>(y) * image.width,
+                       premultiplied);
     }
     return image;
 }

@@ -18,7 +18,7 @@ using rapidjson::SizeType;
 
 // Hands a document what the reader finds, but converts each number here: the reader's own
 // conversion overflows on an exponent near the limits of an int. A number that is no double, such
-// as 1e400, makes the document not parse.
+// as 1e400, or an array or object deeper than the most, makes the document not parse.
 class CheckedNumbers {
 public:
     explicit CheckedNumbers(rapidjson::Document& document) : document_(document) {}
@@ -47,13 +47,19 @@ public:
     bool String(const char* text, SizeType length, bool copy) {
         return document_.String(text, length, copy);
     }
-    bool StartObject() { return document_.StartObject(); }
+    bool StartObject() { return enter() && document_.StartObject(); }
     bool Key(const char* text, SizeType length, bool copy) {
         return document_.Key(text, length, copy);
     }
-    bool EndObject(SizeType members) { return document_.EndObject(members); }
-    bool StartArray() { return document_.StartArray(); }
-    bool EndArray(SizeType elements) { return document_.EndArray(elements); }
+    bool EndObject(SizeType members) {
+        --depth_;
+        return document_.EndObject(members);
+    }
+    bool StartArray() { return enter() && document_.StartArray(); }
+    bool EndArray(SizeType elements) {
+        --depth_;
+        return document_.EndArray(elements);
+    }
 
 private:
     // Whether the whole of the text is a number of that type, in its range.
@@ -62,6 +68,8 @@ private:
         const auto [end, error] = std::from_chars(number.begin(), number.end(), value);
         return error == std::errc() && end == number.end();
     }
+
+    bool enter() { return ++depth_ <= kMostDepth; }
 
     // The same for a double, which libc++ cannot read with from_chars: out of its range are an
     // overflow and an underflow to zero, but not a subnormal number.
@@ -75,6 +83,7 @@ private:
     }
 
     rapidjson::Document& document_;
+    int depth_ = 0;
 };
 
 }  // namespace
@@ -83,6 +92,9 @@ rapidjson::Document parse(std::string_view text) {
     constexpr unsigned kFlags =
         rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
     rapidjson::Document document;
+    if (text.size() > kMostBytes) {
+        return document;
+    }
     auto read = [text](rapidjson::Document& target) {
         rapidjson::MemoryStream bytes(text.data(), text.size());
         rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(bytes);

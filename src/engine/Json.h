@@ -12,7 +12,13 @@ namespace mirabun::json {
 
 using Value = rapidjson::Value;
 
-// A document that does not parse is null. Depth costs no stack.
+// More than any document of the game or its web service holds: a feed is an object of arrays of
+// objects of texts, a hundred entries of a few links each.
+inline constexpr size_t kMostBytes = 1 << 20;
+inline constexpr int kMostDepth = 16;
+
+// A document that does not parse, or is longer or deeper than the most, is null. Depth costs no
+// stack.
 rapidjson::Document parse(std::string_view text);
 
 // A null value where there is no such member, or no object.

@@ -1,8 +1,10 @@
 #include "menus/LastScreen.h"
 
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/RenderTarget.h"
 #include "menus/RingAlert.h"
+#include "menus/WebFeed.h"
 #include "shell/AdmobHelper.h"
 #include "shell/BuildSettings.h"
 #include "shell/ScreenManager.h"
@@ -33,7 +35,10 @@ void LastScreen::addPhoto() {
     photoFrame->run(spawn(rotateBy(0.5, 360), scaleTo(0.5, stretch() * 0.95)));
 
     dishPhoto = addSprite(photoFrame, "whiteFrame.png", kDesignSize.centre(), -1);
-    dishPhoto->setTexture(Texture::from(Image::load(engine().writablePath(kPhotoFile))));
+    dishPhoto->setTexture(nullptr);
+    unpackPictureFile(
+        *this, engine().writablePath(kPhotoFile), kMostImagePixels,
+        [photo = dishPhoto](TexturePtr picture) { photo->setTexture(std::move(picture)); });
 
     const bool tallDish =
         game.LevelNumber == Recipe::Smoothie || game.LevelNumber == Recipe::Sandwich;

@@ -36,7 +36,9 @@ void RingAlert::init() {
     addPoster();
     if (fromFeed_) {
         requestPoster();
-    } else if (!hasCachedPoster() || !showCachedPicture()) {
+    } else if (hasCachedPoster()) {
+        showCachedPicture([this] { end(); });
+    } else {
         end();
     }
 }
@@ -72,12 +74,14 @@ void RingAlert::onFeed(const std::vector<FeedEntry>& entries) {
     if (!cached) {
         getProfilePictureFromServer(*this, game.webPosterURL, mostPosterPixels(),
                                     std::bind_front(&RingAlert::onPicture, this));
-    } else if (!showCachedPicture()) {
-        for (int slot = 1; slot <= kSlots; ++slot) {
-            settings().setBool(key::posterCached(slot), false);
-        }
-        game.webPosterGameLink.clear();
-        end();
+    } else {
+        showCachedPicture([this] {
+            for (int slot = 1; slot <= kSlots; ++slot) {
+                settings().setBool(key::posterCached(slot), false);
+            }
+            game.webPosterGameLink.clear();
+            end();
+        });
     }
 }
 
@@ -85,12 +89,11 @@ void RingAlert::onPicture(TexturePtr picture) {
     appear(std::move(picture), [this] { generatePosterImage(); });
 }
 
-bool RingAlert::showCachedPicture() {
-    const TexturePtr picture = Texture::from(Image::load(engine().writablePath(cacheFile(slot_))));
-    if (picture) {
-        appear(picture);
-    }
-    return picture != nullptr;
+void RingAlert::showCachedPicture(Callback onNone) {
+    unpackPictureFile(*this, engine().writablePath(cacheFile(slot_)), kMostImagePixels,
+                      [this, onNone = std::move(onNone)](TexturePtr picture) {
+                          picture ? appear(std::move(picture)) : onNone();
+                      });
 }
 
 int64_t RingAlert::mostPosterPixels() const {

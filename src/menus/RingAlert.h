@@ -19,7 +19,8 @@ private:
     void requestPoster();
     void onFeed(const std::vector<FeedEntry>& entries);
     void onPicture(TexturePtr picture);
-    bool showCachedPicture();
+    // Calls `onNone` if there is no picture in the cache.
+    void showCachedPicture(Callback onNone);
     void appear(TexturePtr picture, Callback onArrival = {});
     void generatePosterImage() const;
     void onwebClose();

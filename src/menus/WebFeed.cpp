@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Image.h"
 #include "engine/Json.h"
 #include "shell/BuildSettings.h"
 #include "shell/GameState.h"
@@ -29,15 +30,16 @@ void logFailure(const HttpResponse& response) {
     logDebug("onHttpRequestCompleted - Error buffer: %s", response.error.c_str());
 }
 
+// A body larger than any document that parses is no feed, and is not kept.
 bool writeFileFromRequest(const HttpResponse& response, const std::filesystem::path& feedFilePath) {
     logDebug("Path= %s", feedFilePath.c_str());
-    return writeFile(feedFilePath, response.body);
+    return response.body.size() <= json::kMostBytes && writeFile(feedFilePath, response.body);
 }
 
 std::optional<std::vector<FeedEntry>> loadDataWithRapidJson(
     const Feed& feed, const std::filesystem::path& feedFilePath) {
     const rapidjson::Document document =
-        json::parse(readFile(feedFilePath, kMostBodyBytes).value_or(""));
+        json::parse(readFile(feedFilePath, json::kMostBytes).value_or(""));
     const json::Value& array = json::member(document, feed.arrayName);
     if (!array.IsArray()) {
         return std::nullopt;
@@ -77,15 +79,53 @@ void requestFeed(Node& owner, Feed feed, FeedHandlers handlers) {
     getFor(owner, url, std::bind_front(onFeedResponse, std::move(feed), std::move(handlers)));
 }
 
+namespace {
+
+// Only the upload is left to the main loop.
+void unpackOnWorker(Node& owner, std::function<std::optional<Image>()> unpack,
+                    std::function<void(TexturePtr)> onPicture) {
+    worker().run([owner = owner.weak_from_this(), unpack = std::move(unpack),
+                  onPicture = std::move(onPicture)]() mutable -> Callback {
+        return [owner = std::move(owner), image = unpack(),
+                onPicture = std::move(onPicture)]() mutable {
+            if (isInCurrentScene(owner.lock().get())) {
+                onPicture(Texture::from(std::move(image)));
+            }
+        };
+    });
+}
+
+}  // namespace
+
+void unpackPicture(Node& owner, std::string bytes, int64_t mostPixels,
+                   std::function<void(TexturePtr)> onPicture) {
+    unpackOnWorker(
+        owner, [bytes = std::move(bytes), mostPixels] { return Image::decode(bytes, mostPixels); },
+        std::move(onPicture));
+}
+
+void unpackPictureFile(Node& owner, std::filesystem::path file, int64_t mostPixels,
+                       std::function<void(TexturePtr)> onPicture) {
+    unpackOnWorker(
+        owner,
+        [file = std::move(file), mostPixels] {
+            return Image::decode(readFile(file, kMostPictureFileBytes).value_or(""), mostPixels);
+        },
+        std::move(onPicture));
+}
+
 void getProfilePictureFromServer(Node& owner, const std::string& url, int64_t mostPixels,
                                  std::function<void(TexturePtr)> onPicture) {
     logDebug("%s", url.c_str());
+    // The owner is still there when the response is handled.
     getFor(owner, url,
-           [mostPixels, onPicture = std::move(onPicture)](const HttpResponse& response) {
-               if (const TexturePtr picture =
-                       response.succeeded ? Texture::from(Image::decode(response.body, mostPixels))
-                                          : nullptr) {
-                   onPicture(picture);
+           [&owner, mostPixels, onPicture = std::move(onPicture)](const HttpResponse& response) {
+               if (response.succeeded) {
+                   unpackPicture(owner, response.body, mostPixels, [onPicture](TexturePtr picture) {
+                       if (picture) {
+                           onPicture(std::move(picture));
+                       }
+                   });
                }
            });
 }

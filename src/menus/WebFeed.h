@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,17 @@ struct FeedHandlers {
 // screens show it, so that it stays sharp.
 inline constexpr int64_t kMostIconPixels = 512 * 512;
 
-// Both drop a response that arrives when the owner is no longer in the current scene.
+// These drop what arrives when the owner is no longer in the current scene.
 
 // Fetches a feed, stores it, reads it back and calls one of the handlers, if it is given.
 void requestFeed(Node& owner, Feed feed, FeedHandlers handlers);
+// Unpacks a picture where no frame waits for it, and hands it over, or null for bytes that are no
+// picture or one of more than `mostPixels`.
+void unpackPicture(Node& owner, std::string bytes, int64_t mostPixels,
+                   std::function<void(TexturePtr)> onPicture);
+// The same for a picture file of the writable folder, which is read there too.
+void unpackPictureFile(Node& owner, std::filesystem::path file, int64_t mostPixels,
+                       std::function<void(TexturePtr)> onPicture);
 // Nothing is heard of a download that fails, is no picture, or holds more than `mostPixels`.
 void getProfilePictureFromServer(Node& owner, const std::string& url, int64_t mostPixels,
                                  std::function<void(TexturePtr)> onPicture);

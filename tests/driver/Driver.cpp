@@ -23,8 +23,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How long the virtual clock stands still for a response that is on its way, or for the sound
-// device to open.
+// How long the virtual clock stands still for a response on its way, a picture being unpacked, or
+// the sound device to open.
 constexpr auto kPatience = 1s;
 
 void useTestSettings(const DriverOptions& options) {
@@ -99,10 +99,11 @@ void Driver::frame() {
 void Driver::awaitResponses() {
     audio().update(std::chrono::duration<double>(kPatience).count());
     const auto now = std::chrono::steady_clock::now;
-    if (std::exchange(requestsSeen_, http().sent()) != http().sent()) {
+    const int asked = http().sent() + worker().given();
+    if (std::exchange(askedSeen_, asked) != asked) {
         patienceEnds_ = now() + kPatience;
     }
-    while (http().isWaiting() && now() < patienceEnds_) {
+    while ((http().isWaiting() || worker().isBusy()) && now() < patienceEnds_) {
         std::this_thread::sleep_for(1ms);
     }
 }

@@ -112,7 +112,8 @@ private:
     long frames_ = 0;
     std::vector<Event> events_;
     std::vector<std::string> loops_;
-    int requestsSeen_ = 0;
+    // Requests sent and work given.
+    int askedSeen_ = 0;
     std::chrono::steady_clock::time_point patienceEnds_;
     TemporaryFolder folder_;
     Engine engine_;

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "support/Pictures.h"
 #include "support/Playthrough.h"
 
@@ -47,6 +49,98 @@ TEST(Image, WhatIsNoPngOrJpegOrHidesItsSizeIsNoPicture) {
     for (const auto& [what, body] : bytes) {
         EXPECT_FALSE(Image::decode(body)) << what;
     }
+}
+
+TEST(Image, TransparentColoursAndInksShowAsDrawn) {
+    constexpr Pixel kClear{0, 0, 0, 0};
+    constexpr Pixel kBlack{0, 0, 0, 255};
+    const auto grey = [](uint8_t tone) { return Pixel{tone, tone, tone, 255}; };
+    const auto keyed = [](int bitDepth, int colourType, std::string rows, std::string key) {
+        return encodePng({.width = 4,
+                          .bitDepth = bitDepth,
+                          .colourType = colourType,
+                          .rows = std::string(1, '\0') + rows,
+                          .chunks = pngChunk("tRNS", key)});
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<Pixel> row;
+        int error = 0;
+    };
+    const Case cases[] = {
+        {"2-bit grey, the third tone clear",
+         keyed(2, 0, "\x1b", std::string("\0\2", 2)),
+         {kBlack, grey(85), kClear, grey(255)}},
+        {"8-bit grey",
+         keyed(8, 0, std::string("\0\x80\x81\xff", 4), std::string("\0\x80", 2)),
+         {kBlack, kClear, grey(129), grey(255)}},
+        {"16-bit grey, told apart by its low byte",
+         keyed(16, 0, std::string("\0\0\x80\x80\x80\x81\xff\xff", 8), "\x80\x80"),
+         {kBlack, kClear, grey(128), grey(255)}},
+        {"8-bit colour",
+         keyed(8, 2, std::string("\x1e\xa0\xdc\0\0\0\x1e\xa0\xdd\xff\xff\xff", 12),
+               std::string("\0\x1e\0\xa0\0\xdc", 6)),
+         {kClear, kBlack, {30, 160, 221, 255}, grey(255)}},
+        {"inks without black", cmykJpeg({30, 160, 220, 255}, true, 4, 1), std::vector(4, kColour),
+         kJpegError},
+        {"inks with black", cmykJpeg({200, 100, 50, 128}, true, 4, 1),
+         std::vector(4, Pixel{100, 50, 25, 255}), kJpegError},
+        {"inks with no Adobe marker", cmykJpeg({225, 95, 35, 0}, false, 4, 1),
+         std::vector(4, kColour), kJpegError},
+    };
+    for (const auto& [what, bytes, row, error] : cases) {
+        SCOPED_TRACE(what);
+        const std::optional<Image> image = Image::decode(bytes);
+        ASSERT_TRUE(image);
+        for (int x = 0; x < image->width; ++x) {
+            EXPECT_LE(difference(image->at(x, 0), row[x]), error) << x;
+            EXPECT_EQ(image->at(x, 0).alpha, row[x].alpha) << x;
+        }
+    }
+}
+
+// The most memory that the process has held so far.
+long peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss >> 10;
+}
+
+TEST(Image, WhatNoRealPictureCostsIsRefusedAndWhatOneDoesCostsLittle) {
+    constexpr int kSide = 64;
+    constexpr size_t kRowBytes = 1 + kSide * 4;
+    // Transparent black, stored byte for byte.
+    RawPng png{.width = kSide,
+               .height = kSide,
+               .colourType = 6,
+               .rows = std::string(kRowBytes * kSide, '\0'),
+               .stored = true};
+    RawPng runsOn = png;
+    runsOn.rows += std::string(256 << 10, '\0');
+    RawPng manySides = png;
+    for (int i = 0; i <= 1000; ++i) {
+        manySides.chunks += pngChunk("tEXt", "Comment\0-");
+    }
+    const std::string progressive = encodePicture(kColour, kSide, kSide, Encoding::ProgressiveJpeg);
+    const std::pair<const char*, std::string> refused[] = {
+        {"image data far beyond what its size needs", encodePng(runsOn)},
+        {"more side chunks than any picture has", encodePng(manySides)},
+        {"a JPEG that repeats its last scan", withLastScanRepeated(progressive, 1000)},
+    };
+    for (const auto& [what, bytes] : refused) {
+        EXPECT_FALSE(Image::decode(bytes)) << what;
+    }
+    EXPECT_TRUE(Image::decode(encodePng(png)));
+    EXPECT_TRUE(Image::decode(withLastScanRepeated(progressive, 2)));
+
+    const std::string text = compressedTextChunk(7 << 20);
+    for (int i = 0; i < 100; ++i) {
+        png.chunks += text;
+    }
+    const long peakBefore = peakMegabytes();
+    EXPECT_TRUE(Image::decode(encodePng(png))) << "side chunks that inflate to 700 MB";
+    EXPECT_LT(peakMegabytes() - peakBefore, 64);
 }
 
 }  // namespace

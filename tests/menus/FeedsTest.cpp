@@ -1,4 +1,5 @@
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "shell/ActivityCalls.h"
 #include "shell/BuildSettings.h"
 #include "support/FeedServer.h"
@@ -68,14 +69,15 @@ protected:
         server.serve(kListFeed, R"({"moregame": [)" + entries + "]}");
     }
 
-    // On the virtual clock a slow answer would come hours late.
+    // On the virtual clock a slow answer would come hours late. Pictures are unpacked as well.
     void awaitResponses(double thenSeconds = 1) {
+        const auto isWaiting = [] { return http().isWaiting() || worker().isBusy(); };
         do {
-            while (http().isWaiting()) {
+            while (isWaiting()) {
                 std::this_thread::yield();
             }
             player->wait(kFrameSeconds);
-        } while (http().isWaiting());
+        } while (isWaiting());
         player->wait(thenSeconds);
     }
 
@@ -135,6 +137,33 @@ TEST_F(Feeds, ThePosterGoesThroughItsFiveSlotsAndThenComesFromTheCache) {
         EXPECT_EQ(server.requests(numbered("/", slot)), 1);
     }
     EXPECT_FALSE(player->input()) << "the intro is still to come";
+}
+
+TEST_F(Feeds, NoFrameWaitsForAPosterToBeUnpackedWhetherDownloadedOrCached) {
+    servePosters();
+    server.hold("/1");
+    launch().waitForInput();
+    {
+        HeldWorker held;
+        server.release("/1");
+        while (http().isWaiting()) {
+            std::this_thread::yield();
+        }
+        player->wait(2);
+        EXPECT_FALSE(player->sees("web_poster"));
+        EXPECT_TRUE(player->input()) << "the title plays on";
+        held.letGo();
+        awaitResponses();
+        EXPECT_EQ(player->pixelAt(kMiddle), colour(1));
+    }
+    closePopup();
+    HeldWorker held;
+    player->open("LastScreen");
+    player->wait(2);
+    EXPECT_FALSE(player->sees("web_poster"));
+    held.letGo();
+    awaitResponses();
+    EXPECT_EQ(player->pixelAt(kMiddle), colour(1));
 }
 
 TEST_F(Feeds, TheTitleAlternatesBetweenPosterAndInterstitial) {
@@ -511,6 +540,11 @@ TEST_F(BadService, WhatIsNoFeedOrNoPictureLeavesTheGamePlayable) {
         {"truncated", good.substr(0, good.size() - 1)},
         {"an error page", "<html>Bad gateway</html>"},
         {"nested without end", std::string(1 << 20, '[')},
+        {"nested deeper than any feed", R"({"deep": )" + std::string(json::kMostDepth, '[') +
+                                            std::string(json::kMostDepth, ']') + "," +
+                                            good.substr(1)},
+        {"longer than any feed",
+         everyArray("[" + entry(picture(1), link(1), std::string(json::kMostBytes, 'x')) + "]")},
         {"no object", "[1, 2]"},
         {"no arrays", everyArray("7")},
         {"no entries", everyArray("[]")},
@@ -533,6 +567,9 @@ TEST_F(BadService, WhatIsNoFeedOrNoPictureLeavesTheGamePlayable) {
          served("/chunk", encodePicture(colour(1), kHuge, kHuge, Encoding::PngWithChunkFirst))},
         {"a huge JPEG with a fill byte before its frame",
          served("/fill", encodePicture(colour(1), kHuge, kHuge, Encoding::JpegWithFill))},
+        {"a JPEG that repeats its last scan",
+         served("/scans", withLastScanRepeated(
+                              encodePicture(colour(1), 64, 64, Encoding::ProgressiveJpeg), 10000))},
         {"a huge arithmetic-coded JPEG",
          served("/arithmetic", encodePicture(colour(1), kHuge, kHuge, Encoding::ArithmeticJpeg))},
     };

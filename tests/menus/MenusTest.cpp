@@ -205,6 +205,21 @@ TEST(FinalScreen, ShareWritesTheFramedPictureBeforeItAsksTheActivity) {
     EXPECT_THAT(player.named("java"), Contains("ShareImageJNI").Times(1));
 }
 
+TEST(FinalScreen, NoFrameWaitsForThePhotoToBeUnpacked) {
+    constexpr Pixel kDish{200, 120, 40, 255};
+    constexpr Vec2 kMiddle{384, 512};
+    Player player;
+    writeFile(engine().writablePath("RenderedImage.jpg"),
+              encodePicture(kDish, 768, 1024, Encoding::Jpeg));
+    HeldWorker held;
+    player.open("LastScreen");
+    player.wait(1);
+    EXPECT_GT(difference(player.pixelAt(kMiddle), kDish), 20);
+    held.letGo();
+    player.wait(0.1);
+    EXPECT_LT(difference(player.pixelAt(kMiddle), kDish), 20);
+}
+
 TEST(FinalScreen, AnUnreadablePhotoGivesAnEmptyFrame) {
     std::vector<Tampering> cases{
         {"not a picture", [](const auto& file) { writeFile(file, "not a picture"); }}};

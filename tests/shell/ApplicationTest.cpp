@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "shell/ActivityCalls.h"
 #include "shell/ScreenManager.h"
 #include "support/Playthrough.h"
@@ -32,10 +33,14 @@ TEST(Application, ASecondRunKeepsTheSoundSwitchAndLocksTheVideoItems) {
 }
 
 TEST(Application, DamagedSettingsAreReplacedByTheDefaults) {
+    const std::string deep = R"({"isFirstTime": true, "getPosterTurnIndex": 3, "a": )" +
+                             std::string(json::kMostDepth, '[') +
+                             std::string(json::kMostDepth, ']') + "}";
     std::vector<Tampering> cases;
     for (const char* damaged : {R"({"isFirstTime": true, "isSou)",
                                 R"({"isFirstTime": true, "isSound": false, "getPosterTurnIndex": 3,
-                                    "a": 0.00000000000000000001e-2147483639})"}) {
+                                    "a": 0.00000000000000000001e-2147483639})",
+                                deep.c_str()}) {
         cases.push_back({damaged, [damaged](const auto& file) { writeFile(file, damaged); }});
     }
     std::ranges::copy(
@@ -43,7 +48,7 @@ TEST(Application, DamagedSettingsAreReplacedByTheDefaults) {
                         1 << 20),
         std::back_inserter(cases));
     for (const auto& [what, leave] : cases) {
-        SCOPED_TRACE(what);
+        SCOPED_TRACE(std::string(what).substr(0, 80));
         const TemporaryFolder data;
         const std::filesystem::path file = data.path() / "settings.json";
         leave(file);

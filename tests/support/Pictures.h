@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/Image.h"
 
@@ -18,6 +21,31 @@ enum class Encoding {
     // A fill byte before the frame's marker.
     JpegWithFill,
 };
+
+// A PNG of given rows.
+struct RawPng {
+    int width = 1;
+    int height = 1;
+    int bitDepth = 8;
+    int colourType = 0;
+    // Every row as it is stored, after its filter byte.
+    std::string rows;
+    // Chunks between the header and the image data.
+    std::string chunks;
+    // In stored blocks, so that the data takes as many bytes as the rows.
+    bool stored = false;
+};
+
+std::string encodePng(const RawPng& png);
+std::string pngChunk(std::string_view type, std::string_view data);
+// A text chunk that inflates to that many bytes.
+std::string compressedTextChunk(size_t inflatedBytes);
+
+// A JPEG of one colour in inks: cyan, magenta, yellow and black, as they are stored. With Adobe's
+// marker, each is read as inverted.
+std::string cmykJpeg(const std::array<uint8_t, 4>& inks, bool adobe, int width, int height);
+// The last scan of a progressive JPEG, repeated.
+std::string withLastScanRepeated(const std::string& jpeg, int times);
 
 // A damaged GIF, on which a decoder of that format reads out of bounds.
 std::string damagedGif();

@@ -53,4 +53,20 @@ Image savedPhoto() {
     return Image::load(engine().writablePath(kPhotoFile)).value();
 }
 
+HeldWorker::HeldWorker() {
+    worker().run([held = letGo_.get_future().share()] {
+        held.wait();
+        return Callback();
+    });
+}
+
+void HeldWorker::letGo() {
+    if (!std::exchange(isLetGo_, true)) {
+        letGo_.set_value();
+    }
+    while (worker().isBusy()) {
+        std::this_thread::yield();
+    }
+}
+
 }  // namespace mirabun

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "driver/Player.h"
 
 namespace mirabun {
@@ -35,5 +37,21 @@ Names storeLinks(const Player& player);
 
 // The photo of the dish, as it is in the writable folder.
 Image savedPhoto();
+
+// Keeps the game's worker busy until it is let go, at the latest when this goes.
+class HeldWorker {
+public:
+    HeldWorker();
+    HeldWorker(const HeldWorker&) = delete;
+    HeldWorker& operator=(const HeldWorker&) = delete;
+    ~HeldWorker() { letGo(); }
+
+    // Returns once the worker has done all that it was given.
+    void letGo();
+
+private:
+    std::promise<void> letGo_;
+    bool isLetGo_ = false;
+};
 
 }  // namespace mirabun
