@@ -216,21 +216,24 @@ std::optional<Pointing> Player::hand() const {
     return sees(kHand) ? std::optional(Pointing(find(kHand), kHand, unit())) : std::nullopt;
 }
 
-NodeInfo Player::toolShown() {
+std::pair<NodeInfo, Vec2> Player::toolShown() {
     waitUntil([this] { return input() && hand(); }, "the hand");
-    if (const std::optional<NodeInfo> tool = hand()->nearest(seen(""), kTools)) {
+    if (const auto tool = hand()->touched(seen(""), kTools)) {
         return *tool;
     }
-    throw std::runtime_error("the hand points at nothing in " + scene());
+    const std::optional<NodeInfo> under = hand()->under(seen(""));
+    throw std::runtime_error("the fingertip is on " + (under ? under->picture : "nothing") +
+                             ", which is no tool, in " + scene());
 }
 
 Vec2 Player::grab() {
-    const NodeInfo tool = toolShown();
-    finger_ = hand()->pointOn(tool);
+    const auto [tool, point] = toolShown();
+    finger_ = aim == Aim::Middle ? tool.drawn.centre() : point;
     const int clicks = timesHeard("button.mp3");
     down(finger_);
     if (timesHeard("button.mp3") == clicks) {
-        throw std::runtime_error(tool.picture + " is not where the hand points in " + scene());
+        throw std::runtime_error(tool.picture + " is not taken where the fingertip is in " +
+                                 scene());
     }
     return finger_;
 }
@@ -253,7 +256,7 @@ void Player::followHint() {
 }
 
 void Player::useTool() {
-    const std::string tool = toolShown().picture;
+    const std::string tool = toolShown().first.picture;
     const Pointing atTool = *hand();
     grab();
     snap();
