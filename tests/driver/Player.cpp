@@ -17,6 +17,7 @@ constexpr double kBob = 50;
 // No scene takes as many.
 constexpr int kMostHints = 80;
 constexpr double kLongestRubSeconds = 10;
+constexpr double kLongestSwingSeconds = 1.2;
 // After a drop, when the pouring or cutting is in full swing.
 constexpr double kActionShotSeconds = 1.7;
 
@@ -216,14 +217,38 @@ std::optional<Pointing> Player::hand() const {
     return sees(kHand) ? std::optional(Pointing(find(kHand), kHand, unit())) : std::nullopt;
 }
 
+std::vector<NodeInfo> Player::toolsSeen() const {
+    std::vector<NodeInfo> tools = seen("");
+    std::erase_if(tools, [](const NodeInfo& node) {
+        return std::ranges::none_of(
+            kTools, [&](const std::string& start) { return node.picture.starts_with(start); });
+    });
+    return tools;
+}
+
+std::optional<NodeInfo> Player::toolPointedAt() const {
+    const std::optional<Pointing> pointing = hand();
+    const auto tool = pointing ? pointing->touched(seen(""), kTools) : std::nullopt;
+    return tool ? std::optional(tool->first) : std::nullopt;
+}
+
+// The hand bobs, and the fingertip may be on the tool only at the bottom of its swing.
 std::pair<NodeInfo, Vec2> Player::toolShown() {
     waitUntil([this] { return input() && hand(); }, "the hand");
-    if (const auto tool = hand()->touched(seen(""), kTools)) {
-        return *tool;
+    for (const double limit = time() + kLongestSwingSeconds;; frame()) {
+        const std::optional<Pointing> pointing = hand();
+        if (!pointing || !input()) {
+            throw std::runtime_error("the hand goes away in " + scene());
+        }
+        if (const auto tool = pointing->touched(seen(""), kTools)) {
+            return *tool;
+        }
+        if (time() > limit) {
+            const std::optional<NodeInfo> under = pointing->under(seen(""));
+            throw std::runtime_error("the fingertip is on " + (under ? under->picture : "nothing") +
+                                     ", which is no tool, in " + scene());
+        }
     }
-    const std::optional<NodeInfo> under = hand()->under(seen(""));
-    throw std::runtime_error("the fingertip is on " + (under ? under->picture : "nothing") +
-                             ", which is no tool, in " + scene());
 }
 
 Vec2 Player::grab() {

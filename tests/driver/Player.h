@@ -53,6 +53,10 @@ public:
     void choose(const std::string& picture);
     // From the recipe chooser; the flavour counts for the smoothie only.
     void startRecipe(Recipe recipe, int flavour = 1);
+    // The tools and vessels that it knows by sight and sees.
+    std::vector<NodeInfo> toolsSeen() const;
+    // The tool that the fingertip of the hand is on now, if there is such a hand.
+    std::optional<NodeInfo> toolPointedAt() const;
     // The tool that the fingertip is on, once the screen waits for the player, and where it is
     // pressed.
     std::pair<NodeInfo, Vec2> toolShown();
