@@ -270,7 +270,7 @@ void Player::followHint() {
         tapOn(sees("BT_Camera.png") ? "BT_Camera.png" : "BT_Level_Next.png");
     } else if (sees(kTappingHand)) {
         snap();
-        tap(Pointing(find(kTappingHand), "Indication_Hand_Anim_1.png", unit()).fingertip());
+        tapAsShown();
     } else if (hand()) {
         snap();
         useTool();
@@ -278,6 +278,12 @@ void Player::followHint() {
         return doWithoutHint();
     }
     nextShotAt_ = time() + kActionShotSeconds;
+}
+
+void Player::tapAsShown() {
+    const Pointing tapping(find(kTappingHand), "Indication_Hand_Anim_1.png", unit());
+    const std::optional<NodeInfo> under = tapping.under(seen(""));
+    tap(aim == Aim::Middle && under ? under->drawn.centre() : tapping.fingertip());
 }
 
 void Player::useTool() {

@@ -14,7 +14,8 @@ public:
     using Condition = std::function<bool()>;
 
     // Where it presses a tool and drags it: at the hand's fingertip, or at the middle of the tool
-    // that the fingertip is on and to the middle of what the finger points at.
+    // that the fingertip is on and to the middle of what the finger points at. It taps the
+    // fingertip of a tapping hand, or the middle of what that is on.
     enum class Aim { Fingertip, Middle };
 
     explicit Player(const DriverOptions& options = {});
@@ -77,6 +78,7 @@ protected:
 
 private:
     std::optional<Pointing> hand() const;
+    void tapAsShown();
     void useTool();
     Vec2 destination(const Pointing& pointing) const;
     void carry();
