@@ -18,7 +18,7 @@ bool isOnButton(const Player& player, Vec2 point) {
 void expectPickingUpNeverUses(Player& player) {
     for (const double across : {0.01, 0.5, 0.99}) {
         for (const double up : {0.01, 0.5, 0.99}) {
-            const NodeInfo tool = player.toolShown();
+            const NodeInfo tool = player.toolShown().first;
             const Rect& box = tool.box;
             const Vec2 point = box.low() + Vec2{box.width * across, box.height * up};
             if (isOnButton(player, point)) {

@@ -17,6 +17,7 @@ constexpr double kBob = 50;
 // No scene takes as many.
 constexpr int kMostHints = 80;
 constexpr double kLongestRubSeconds = 10;
+constexpr double kLongestSwingSeconds = 1.2;
 // After a drop, when the pouring or cutting is in full swing.
 constexpr double kActionShotSeconds = 1.7;
 
@@ -216,21 +217,48 @@ std::optional<Pointing> Player::hand() const {
     return sees(kHand) ? std::optional(Pointing(find(kHand), kHand, unit())) : std::nullopt;
 }
 
-NodeInfo Player::toolShown() {
+std::vector<NodeInfo> Player::toolsSeen() const {
+    std::vector<NodeInfo> tools = seen("");
+    std::erase_if(tools, [](const NodeInfo& node) {
+        return std::ranges::none_of(
+            kTools, [&](const std::string& start) { return node.picture.starts_with(start); });
+    });
+    return tools;
+}
+
+std::optional<NodeInfo> Player::toolPointedAt() const {
+    const std::optional<Pointing> pointing = hand();
+    const auto tool = pointing ? pointing->touched(seen(""), kTools) : std::nullopt;
+    return tool ? std::optional(tool->first) : std::nullopt;
+}
+
+// The hand bobs, and the fingertip may be on the tool only at the bottom of its swing.
+std::pair<NodeInfo, Vec2> Player::toolShown() {
     waitUntil([this] { return input() && hand(); }, "the hand");
-    if (const std::optional<NodeInfo> tool = hand()->nearest(seen(""), kTools)) {
-        return *tool;
+    for (const double limit = time() + kLongestSwingSeconds;; frame()) {
+        const std::optional<Pointing> pointing = hand();
+        if (!pointing || !input()) {
+            throw std::runtime_error("the hand goes away in " + scene());
+        }
+        if (const auto tool = pointing->touched(seen(""), kTools)) {
+            return *tool;
+        }
+        if (time() > limit) {
+            const std::optional<NodeInfo> under = pointing->under(seen(""));
+            throw std::runtime_error("the fingertip is on " + (under ? under->picture : "nothing") +
+                                     ", which is no tool, in " + scene());
+        }
     }
-    throw std::runtime_error("the hand points at nothing in " + scene());
 }
 
 Vec2 Player::grab() {
-    const NodeInfo tool = toolShown();
-    finger_ = hand()->pointOn(tool);
+    const auto [tool, point] = toolShown();
+    finger_ = aim == Aim::Middle ? tool.drawn.centre() : point;
     const int clicks = timesHeard("button.mp3");
     down(finger_);
     if (timesHeard("button.mp3") == clicks) {
-        throw std::runtime_error(tool.picture + " is not where the hand points in " + scene());
+        throw std::runtime_error(tool.picture + " is not taken where the fingertip is in " +
+                                 scene());
     }
     return finger_;
 }
@@ -242,7 +270,7 @@ void Player::followHint() {
         tapOn(sees("BT_Camera.png") ? "BT_Camera.png" : "BT_Level_Next.png");
     } else if (sees(kTappingHand)) {
         snap();
-        tap(Pointing(find(kTappingHand), "Indication_Hand_Anim_1.png", unit()).fingertip());
+        tapAsShown();
     } else if (hand()) {
         snap();
         useTool();
@@ -252,8 +280,14 @@ void Player::followHint() {
     nextShotAt_ = time() + kActionShotSeconds;
 }
 
+void Player::tapAsShown() {
+    const Pointing tapping(find(kTappingHand), "Indication_Hand_Anim_1.png", unit());
+    const std::optional<NodeInfo> under = tapping.under(seen(""));
+    tap(aim == Aim::Middle && under ? under->drawn.centre() : tapping.fingertip());
+}
+
 void Player::useTool() {
-    const std::string tool = toolShown().picture;
+    const std::string tool = toolShown().first.picture;
     const Pointing atTool = *hand();
     grab();
     snap();

@@ -13,7 +13,9 @@ class Player : public Driver {
 public:
     using Condition = std::function<bool()>;
 
-    // Where it drags a tool: to the hand's fingertip, or to the middle of what that points at.
+    // Where it presses a tool and drags it: at the hand's fingertip, or at the middle of the tool
+    // that the fingertip is on and to the middle of what the finger points at. It taps the
+    // fingertip of a tapping hand, or the middle of what that is on.
     enum class Aim { Fingertip, Middle };
 
     explicit Player(const DriverOptions& options = {});
@@ -52,9 +54,15 @@ public:
     void choose(const std::string& picture);
     // From the recipe chooser; the flavour counts for the smoothie only.
     void startRecipe(Recipe recipe, int flavour = 1);
-    // The tool that the hand points at, once the screen waits for the player.
-    NodeInfo toolShown();
-    // Puts a finger down on what the hand points at and leaves it there. Returns its place.
+    // The tools and vessels that it knows by sight and sees.
+    std::vector<NodeInfo> toolsSeen() const;
+    // The tool that the fingertip of the hand is on now, if there is such a hand.
+    std::optional<NodeInfo> toolPointedAt() const;
+    // The tool that the fingertip is on, once the screen waits for the player, and where it is
+    // pressed.
+    std::pair<NodeInfo, Vec2> toolShown();
+    // Puts a finger down on the tool that the fingertip is on and leaves it there. Returns its
+    // place.
     Vec2 grab();
     // Waits for input, and does the one thing that the screen asks for.
     void followHint();
@@ -70,6 +78,7 @@ protected:
 
 private:
     std::optional<Pointing> hand() const;
+    void tapAsShown();
     void useTool();
     Vec2 destination(const Pointing& pointing) const;
     void carry();

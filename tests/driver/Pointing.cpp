@@ -6,6 +6,9 @@ namespace {
 // In design units.
 constexpr int kGaze = 150;
 constexpr double kNarrowMiss = 60;
+constexpr double kFingertipBreadth = 75;
+// Fainter pixels are not seen as part of a thing.
+constexpr uint8_t kSeenAlpha = 128;
 
 // The point of a hand's upper half that lies furthest from the picture's centre.
 Vec2 findFingertip(const Image& hand) {
@@ -23,10 +26,20 @@ Vec2 findFingertip(const Image& hand) {
     return tip;
 }
 
+// Null for what is not a picture file, such as a label or a snapshot.
+const Image* pictureOf(const std::string& name) {
+    static std::map<std::string, std::optional<Image>> pictures;
+    if (!pictures.contains(name)) {
+        pictures[name] = name.empty() ? std::nullopt : Image::load(engine().assetPath(name));
+    }
+    const std::optional<Image>& picture = pictures[name];
+    return picture ? &*picture : nullptr;
+}
+
 Vec2 fingertipOf(const std::string& picture) {
     static std::map<std::string, Vec2> tips;
     if (!tips.contains(picture)) {
-        tips[picture] = findFingertip(Image::load(engine().assetPath(picture)).value());
+        tips[picture] = findFingertip(*pictureOf(picture));
     }
     return tips[picture];
 }
@@ -35,7 +48,54 @@ double gap(Vec2 point, const NodeInfo& node) {
     return (node.drawn.nearestTo(point) - point).length();
 }
 
+bool isHand(const NodeInfo& node) {
+    return node.picture.starts_with("Indication_Hand");
+}
+
+// The index of the topmost node drawn at the point, the hand aside; -1 if there is none.
+std::ptrdiff_t topmostAt(const std::vector<NodeInfo>& nodes, Vec2 point) {
+    std::ptrdiff_t index = std::ssize(nodes) - 1;
+    while (index >= 0 && (isHand(nodes[index]) || !isDrawnAt(nodes[index], point))) {
+        --index;
+    }
+    return index;
+}
+
+// The point nearest to the given one, within the radius, at which the node is the topmost that is
+// seen. It looks on a grid of one pixel.
+std::optional<Vec2> nearestSeen(const std::vector<NodeInfo>& nodes, std::ptrdiff_t index,
+                                Vec2 point, double radius) {
+    std::optional<Vec2> nearest;
+    if (gap(point, nodes[index]) > radius) {
+        return nearest;
+    }
+    const auto reach = static_cast<int>(radius);
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            const Vec2 offset{static_cast<double>(x), static_cast<double>(y)};
+            const bool isNearer = !nearest || offset.length() < (*nearest - point).length();
+            if (offset.length() <= radius && isNearer && isDrawnAt(nodes[index], point + offset) &&
+                topmostAt(nodes, point + offset) == index) {
+                nearest = point + offset;
+            }
+        }
+    }
+    return nearest;
+}
+
 }  // namespace
+
+bool isDrawnAt(const NodeInfo& node, Vec2 point) {
+    const Image* picture = pictureOf(node.picture);
+    if (!picture || !node.drawn.contains(point)) {
+        return false;
+    }
+    const Vec2 at = node.toWorld.undo(point);
+    const int x = static_cast<int>(std::floor(at.x));
+    const int y = static_cast<int>(std::floor(at.y));
+    return x >= 0 && y >= 0 && x < picture->width && y < picture->height &&
+           picture->at(x, y).alpha >= kSeenAlpha;
+}
 
 Pointing::Pointing(const NodeInfo& hand, const std::string& picture, double unit) : unit_(unit) {
     const Vec2 tip = hand.toWorld(fingertipOf(picture));
@@ -43,6 +103,36 @@ Pointing::Pointing(const NodeInfo& hand, const std::string& picture, double unit
     for (int ahead = 0; ahead <= kGaze; ++ahead) {
         line_.push_back(tip + finger * (ahead * unit / finger.length()));
     }
+}
+
+std::optional<NodeInfo> Pointing::under(const std::vector<NodeInfo>& nodes) const {
+    const std::ptrdiff_t top = topmostAt(nodes, fingertip());
+    return top < 0 ? std::nullopt : std::optional(nodes[top]);
+}
+
+std::optional<std::pair<NodeInfo, Vec2>> Pointing::touched(
+    const std::vector<NodeInfo>& nodes, const std::vector<std::string>& names) const {
+    const auto isTool = [&](const NodeInfo& node) {
+        return !isHand(node) && std::ranges::any_of(names, [&](const std::string& name) {
+            return node.picture.starts_with(name);
+        });
+    };
+    const std::ptrdiff_t top = topmostAt(nodes, fingertip());
+    if (top >= 0 && isTool(nodes[top])) {
+        return std::pair(nodes[top], fingertip());
+    }
+    std::optional<std::pair<NodeInfo, Vec2>> found;
+    double leastGap = kFingertipBreadth * unit_;
+    for (std::ptrdiff_t above = std::ssize(nodes) - 1; above > top; --above) {
+        if (!isTool(nodes[above])) {
+            continue;
+        }
+        if (const std::optional<Vec2> seen = nearestSeen(nodes, above, fingertip(), leastGap)) {
+            leastGap = (*seen - fingertip()).length();
+            found = std::pair(nodes[above], *seen);
+        }
+    }
+    return found;
 }
 
 double Pointing::gapTo(const NodeInfo& node) const {

@@ -5,6 +5,7 @@ from ..kit.palette import INK, RED, WOOD
 from ..kit.pantry import CRUMB, CRUST
 from ..kit.svg import at, clipped, down, ellipse, highlight, join, path, radial, rect, scatter
 from ..kit.svg import stroke
+from .. import add
 from . import centred
 from .rolls import RAW, roll
 
@@ -101,3 +102,5 @@ _declare_board()
 # pin's strokes count all over the bread.
 centred("PR_screen2_bread.png", 440, 760, at(0, 0, _slice(12), scale=0.8))
 centred("PR_screen2_roller.png", 640, 300, _rolling_pin())
+# Blank, of the flattened bread's size: a tap anywhere on the wrap rolls it up.
+add("PR_screen2_wrap_area.png", 400, 460)

@@ -78,6 +78,7 @@ void Paneer_Roll2::addSprites() {
     bowlFilling->setScale(kFillingLeft[rollsMade]);
     addPlates();
     addBread();
+    wrapArea = addProp("PR_screen2_wrap_area.png", onTable(kFlatDough));
     knife = addProp("knife.png", onTable(kKnifeParked), 11);
     spoon = addProp("PR_screen2_spoon.png", onTable(kSpoonParked));
     spoonLoad = addClearLayer(spoon, "PR_screen2_spoon_mix.png");
@@ -218,7 +219,7 @@ Step& Paneer_Roll2::addTurnStep(const std::string& picture, Vec2 nextTap) {
         finishedRoll->setPosition(onTable(nextTap));
         run(sequence(delay(0.2), nextStep()));
     };
-    return addStep<Tap>(Tap::Params{.target = finishedRoll, .hand = tapHint, .onTap = turn});
+    return addStep<Tap>(Tap::Params{.target = wrapArea, .hand = tapHint, .onTap = turn});
 }
 
 void Paneer_Roll2::addLastTurnStep() {
@@ -230,7 +231,7 @@ void Paneer_Roll2::addLastTurnStep() {
         finishedRoll->run(sequence(moveTo(1, onTable(kRollRest)), delay(0.2), praise(finishedRoll),
                                    delay(1), nextStep()));
     };
-    addStep<Tap>(Tap::Params{.target = finishedRoll, .hand = tapHint, .onTap = finish});
+    addStep<Tap>(Tap::Params{.target = wrapArea, .hand = tapHint, .onTap = finish});
 }
 
 void Paneer_Roll2::addServeStep() {

@@ -49,6 +49,8 @@ private:
     Sprite* spoonLoad = nullptr;
     // Until the last turn it is transparent, and marks where to tap.
     Sprite* finishedRoll = nullptr;
+    // Where a tap rolls the wrap up: all over the flattened bread.
+    Sprite* wrapArea = nullptr;
     Sprite* tapHint = nullptr;
     Sprite* roller = nullptr;
 };

@@ -124,7 +124,7 @@ void Paneer_Roll3::stopFrying() {
 void Paneer_Roll3::addSkimStep(size_t index) {
     Tool tool{.sprite = skimmer,
               .rest = onTable(kSkimmerRest),
-              .hint = {onTable(kSkimmerRest) + Vec2{50, 160}},
+              .hint = {onTable(kSkimmerRest + Vec2{50, 160})},
               .goal = stove->overPan(),
               .entry = Entry::InPlace};
     if (index == 0) {

@@ -60,11 +60,13 @@ void Spread::GeneratingRenderTexture() {
     params_.spreadBread->setVisible(true);
 }
 
+// The middle of the blade goes where the finger rubs, so that a finger over the slice spreads the
+// slice.
 void Spread::touchMoved(Vec2 point) {
-    tool.sprite->setPosition(point);
+    tool.sprite->setPosition(point - kBlade * scene.scaleMin);
     // The filling is left behind the blade, where the move before this one had brought it.
     spreadTexture->erase(*spreadBrush);
-    spreadBrush->setPosition(point + kBlade * scene.scaleMin);
+    spreadBrush->setPosition(point);
     if (isBrushOnSlice() && scene.background->takeTurn(kRubSeconds)) {
         return startRubbing();
     }

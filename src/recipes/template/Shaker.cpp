@@ -10,6 +10,8 @@ constexpr int kShakerZ = 7;
 constexpr Vec2 kRest{624, 704};
 constexpr Vec2 kParked{1392, 704};
 constexpr Vec2 kHoles{79, 176};
+// From the shaker's middle, where the finger holds it.
+constexpr Vec2 kHolesFromMiddle{0, 76};
 
 enum Pose { kAtRest = 1, kHeld, kPouring };
 
@@ -30,6 +32,7 @@ Tool Shaker::tool(const Seasoning& seasoning) const {
     tool.restPicture = picture(seasoning, kAtRest);
     tool.heldPicture = picture(seasoning, kHeld);
     tool.picksAgain = true;
+    tool.workingEnd = kHolesFromMiddle;
     if (const char* entryPicture = seasoning.entryPicture) {
         tool.onEnter = [shaker = shaker, entryPicture] { shaker->setPicture(entryPicture); };
     }

@@ -21,9 +21,10 @@ constexpr Vec2 kMouthHint{0, 50};
 constexpr Vec2 kHandleHint{100, 125};
 constexpr Vec2 kSpoonBowl{85, 44};
 
-// Where on the screen a full spoon may lie, with the hand on it in sight and clear of the banner.
+// Where on the screen a full spoon may lie, with the hand on it in sight and clear of the banner
+// and the buttons.
 constexpr Vec2 kLowestStay{0, 100};
-constexpr Vec2 kHighestStay{600, 890};
+constexpr Vec2 kHighestStay{600, 820};
 
 }  // namespace
 

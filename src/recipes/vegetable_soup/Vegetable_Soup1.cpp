@@ -66,6 +66,8 @@ constexpr Vec2 kSpoonRest{659, 746};
 constexpr Vec2 kSpoonParked{1159, 746};
 // In the spoon's space.
 constexpr Vec2 kStreamStart{1, -68};
+// From the spoon's middle, where the finger holds it, to the middle of its bowl.
+constexpr Vec2 kSpoonBowl{-41, -62};
 constexpr Vec2 kStreamEnd{1, -89};
 constexpr double kLidRestScale = 0.7;
 
@@ -202,7 +204,8 @@ void Vegetable_Soup1::addSpoonSteps(const Liquid& liquid) {
     });
 }
 
-Step& Vegetable_Soup1::addSpoonfulStep(const Tool& tool, Callback onDrop) {
+Step& Vegetable_Soup1::addSpoonfulStep(Tool tool, Callback onDrop) {
+    tool.workingEnd = kSpoonBowl;
     const auto shrink = [this] {
         bowlSauce->run(sequence(delay(0.4), scaleTo(0.4, bowlSauce->scale().x - 0.1)));
     };

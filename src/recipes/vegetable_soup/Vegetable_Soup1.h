@@ -47,7 +47,7 @@ private:
     Sprite* addTippingStep(const Carrier& carrier, const Helping& helping);
     void addStirStep(int endCount, std::function<void(int count)> onCount);
     void addSpoonSteps(const Liquid& liquid);
-    Step& addSpoonfulStep(const Tool& tool, Callback onDrop);
+    Step& addSpoonfulStep(Tool tool, Callback onDrop);
     void addShakerSteps();
     void addLidSteps();
 

@@ -58,6 +58,23 @@ TEST(SaladSteps, ATouchOnTheFrontEggTakesThatOne) {
     EXPECT_EQ(player.seen("S_screen2_egg").front().box.centre(), (Vec2{84, 708}));
 }
 
+TEST(SaladSteps, ASecondFingerLeavesTheOtherEggOnItsPlate) {
+    Player player;
+    player.open("Salad_Level2");
+    player.waitForInput();
+    player.down({125, 690});
+    player.move({125, 850});
+    player.down({84, 708}, 1);
+    player.up({125, 850});
+    player.up({84, 708}, 1);
+    player.waitForInput();
+    std::vector<Vec2> places;
+    for (const NodeInfo& egg : player.seen("S_screen2_egg")) {
+        places.push_back(egg.box.centre());
+    }
+    EXPECT_THAT(places, testing::UnorderedElementsAre(Vec2{84, 708}, Vec2{146, 678}));
+}
+
 TEST(SaladSteps, OnlyTheEggOnTheBoardCanBeServed) {
     Player player;
     player.open("Salad_Level2");

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "support/Playthrough.h"
 
 namespace mirabun {
@@ -13,8 +15,9 @@ protected:
     }
 
     Vec2 onSlice(Vec2 point) const { return slice_ + point * unit_; }
+    double unit() const { return unit_; }
     // Where the finger is when the middle of the blade, as it is drawn, is over a point.
-    Vec2 bladeOver(Vec2 point) const { return onSlice(point + Vec2{100, -120}); }
+    Vec2 bladeOver(Vec2 point) const { return onSlice(point); }
 
     // The finger stays on the slice, and stops as soon as the spreading is over.
     void spreadAll() {
@@ -72,6 +75,27 @@ TEST_P(Spreading, AZigzagWellWithinTheCrustCoversTheSlice) {
     spreadAll();
     EXPECT_EQ(sensorsCovered(), 86);
     EXPECT_FALSE(player.sees("sw2_cream"));
+}
+
+// A child scribbles from one point of the slice to another, at 300 design units a second.
+TEST_P(Spreading, AScribbleOverTheSliceSpreadsItWithinEightSeconds) {
+    const double stride = 300 * kFrameSeconds * unit();
+    const int mostFrames = static_cast<int>(8 / kFrameSeconds);
+    const Rect slice = player.find("sw2_bread1").drawn;
+    std::mt19937 random(GetParam().width);
+    std::uniform_real_distribution<double> within(0.1, 0.9);
+    Vec2 finger = player.grab();
+    int frames = 0;
+    while (player.input() && frames < mostFrames) {
+        const Vec2 to =
+            slice.low() + Vec2{slice.width * within(random), slice.height * within(random)};
+        for (; player.input() && finger != to && frames < mostFrames; ++frames) {
+            const double left = (to - finger).length();
+            finger = left <= stride ? to : mix(finger, to, stride / left);
+            player.move(finger);
+        }
+    }
+    EXPECT_FALSE(player.input()) << "still spreading after " << frames * kFrameSeconds << " s";
 }
 
 TEST_P(Spreading, TheKnifeCannotBeCaughtAsItLeaves) {

@@ -122,6 +122,35 @@ TEST(SoupCooking, TheSpoonIsDippedBeforeEachOfItsTwoSpoonfuls) {
     EXPECT_NEAR(share("bowl_veg_broth", "soup_bowl.png"), 1, 0.01);
 }
 
+TEST(SoupCooking, ASpoonOrAShakerIsTakenWhereItsWorkingEndIsOverThePan) {
+    Player player;
+    player.open("Vegetable_Soup1");
+    const auto pan = [&] { return player.find("S_screen1_pan.png"); };
+    cookUntil(player, "spoon_small");
+    const Rect drawn = pan().drawn;
+    // The spoon's bowl hangs below and to the left of the finger, the shaker's holes above it.
+    const Vec2 right{drawn.x + drawn.width + 10, drawn.centre().y};
+    const Vec2 below{drawn.centre().x, drawn.y - 30};
+    ASSERT_FALSE(isDrawnAt(pan(), right) || isDrawnAt(pan(), below));
+
+    const Vec2 rest = player.centreOf("spoon_small");
+    player.drag(rest, {265, 676});
+    player.waitForInput();
+    player.drag(rest, right);
+    player.wait(0.8);
+    EXPECT_EQ(player.find("sauce_animation").opacity, kOpaque);
+
+    cookUntil(player, "salt_");
+    // Round the pan, from below.
+    const Vec2 shaker = player.centreOf("salt_");
+    player.down(shaker);
+    player.slide(shaker, {shaker.x, below.y});
+    player.slide({shaker.x, below.y}, below);
+    player.up(below);
+    player.wait(1);
+    EXPECT_TRUE(player.sees("salt_3.png")) << "the shaker tips over the pan";
+}
+
 // Starts with the spoon waiting beside the full bowl.
 class SoupFeeding : public OnEveryScreen {
 protected:

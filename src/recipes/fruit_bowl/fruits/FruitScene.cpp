@@ -48,9 +48,9 @@ void FruitScene::slideFruitIn() {
     bringIn(fruitSprite, fruitHome);
 }
 
-void FruitScene::addCutStep(const Cut& cut, Tool tool, KnifeStroke::Params stroke) {
+void FruitScene::addCutStep(const Cut& cut, Tool tool, KnifeStroke::Params stroke, Vec2 knifeRest) {
     tool.sprite = knife;
-    tool.rest = onTable(670, 265);
+    tool.rest = onTable(knifeRest);
     tool.hint = {onTable(661, 532)};
     tool.goal = {uncutFruit(), onFruit(cut.mark), Hint{onFruit(cut.hint)}};
     stroke.from = onFruit(cut.from);

@@ -30,6 +30,9 @@ protected:
 
     // Above the knife.
     static constexpr int kCarriedZ = 12;
+    // Where the knife waits between strokes: below the hand, with the fingertip just above its
+    // point.
+    static constexpr Vec2 kKnifeRest{670, 265};
     static constexpr Vec2 kFruitHint{429, 532};
     // From the last stars to the next fruit.
     static constexpr double kHandOverSeconds = 2;
@@ -63,8 +66,10 @@ protected:
 
     // What lies under the knife.
     virtual Thing uncutFruit() const { return {fruitSprite}; }
-    // Of the tool and the stroke, the knife and all points are filled in.
-    void addCutStep(const Cut& cut, Tool tool, KnifeStroke::Params stroke);
+    // Of the tool and the stroke, the knife and all points are filled in. The knife waits at the
+    // rest, a design point of the table.
+    void addCutStep(const Cut& cut, Tool tool, KnifeStroke::Params stroke,
+                    Vec2 knifeRest = kKnifeRest);
     // The bowl comes, and the player carries the fruit into it.
     void addCarryStep(const Carry& carry);
 

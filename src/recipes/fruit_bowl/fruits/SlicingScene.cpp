@@ -6,6 +6,9 @@ namespace mirabun {
 namespace {
 
 constexpr double kSliceGap = 20;
+// The slices that are pushed aside come to lie where the fingertip shows the knife. The knife
+// waits higher up, on the board, with its blade under the fingertip and above the slices.
+constexpr Vec2 kKnifeBesideSlices{670, 375};
 
 }  // namespace
 
@@ -27,7 +30,8 @@ void SlicingScene::addSteps() {
         if (i + 1 == table_.cuts.size()) {
             stroke.afterwards = call([this] { showPieces(); });
         }
-        addCutStep(table_.cuts[i], {.entry = i == 0 ? Entry::SlidesIn : Entry::InPlace}, stroke);
+        addCutStep(table_.cuts[i], {.entry = i == 0 ? Entry::SlidesIn : Entry::InPlace}, stroke,
+                   kKnifeBesideSlices);
     }
     addCarryStep({.rest = onFruit(table_.piecesHome)});
 }
