@@ -49,21 +49,23 @@ TEST(SaladSteps, TheEggWaterStopsBubblingWhenTheStoveIsTurnedOff) {
     EXPECT_FALSE(bubbling());
 }
 
-TEST(SaladSteps, ATouchOnTheFrontEggTakesThatOne) {
-    Player player;
+// Opens the egg cutting and carries the front egg, which lies over the other, up by its top.
+void takeTheFrontEgg(Player& player) {
     player.open("Salad_Level2");
     player.waitForInput();
     player.down({125, 690});
     player.move({125, 850});
+}
+
+TEST(SaladSteps, ATouchOnTheFrontEggTakesThatOne) {
+    Player player;
+    takeTheFrontEgg(player);
     EXPECT_EQ(player.seen("S_screen2_egg").front().box.centre(), (Vec2{84, 708}));
 }
 
 TEST(SaladSteps, ASecondFingerLeavesTheOtherEggOnItsPlate) {
     Player player;
-    player.open("Salad_Level2");
-    player.waitForInput();
-    player.down({125, 690});
-    player.move({125, 850});
+    takeTheFrontEgg(player);
     player.down({84, 708}, 1);
     player.up({125, 850});
     player.up({84, 708}, 1);
