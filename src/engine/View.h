@@ -36,8 +36,9 @@ public:
     Rect viewport() const;
     // From a share of the window's width and height, measured from its top left.
     Vec2 toGame(Vec2 share) const;
-    // The window's size in the units of its mouse events.
+    // The window's size in the units of its mouse events, and in pixels.
     Size windowSize() const;
+    Size pixelSize() const;
     void present() const;
     // The picture that the desktop shows for the window.
     void setIcon(const Image& image);
@@ -45,7 +46,6 @@ public:
     void finish() const;
 
 private:
-    Size pixelSize() const;
     void close();
 
     Size visibleSize_;
