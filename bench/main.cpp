@@ -93,6 +93,12 @@ double measureFloor() {
     return percentile(times, 0.5);
 }
 
+// In percent: of a core, and of the screen drawn again in a frame.
+struct Idle {
+    double cpu = 0;
+    double redrawn = 0;
+};
+
 struct SceneTimes {
     std::vector<double> frames;
     double build = 0;
@@ -121,13 +127,14 @@ public:
     }
 
     // From the chooser back to the title screen, and on again.
-    // The share of a core that a second of the screen takes, every frame drawn, as a window does.
-    double cpuOfASecond() {
+    // What a second of the screen costs, every frame drawn, as a window draws them.
+    Idle idleSecond() {
         const bool wasTimed = std::exchange(timed, false);
+        redrawn_ = 0;
         const double start = cpuSeconds();
         wait(1);
         timed = wasTimed;
-        return (cpuSeconds() - start) * 100;
+        return {(cpuSeconds() - start) * 100, redrawn_ * 100 / (1 / kFrameSeconds)};
     }
 
     void visitTitle() {
@@ -147,7 +154,8 @@ private:
     void frame() override {
         const Node* before = director().scene();
         const double logic = millisecondsOf([this] { Player::frame(); });
-        const double drawing = ++frames_ % drawingInterval == 0 ? millisecondsOf(draw) : 0;
+        const double drawing =
+            ++frames_ % drawingInterval == 0 ? millisecondsOf([this] { draw(); }) : 0;
         if (timed) {
             SceneTimes& times = scenes[scene()];
             // A scene's pictures are unpacked as they are first drawn, at the latest once the fade
@@ -164,12 +172,14 @@ private:
         }
     }
 
-    static void draw() {
+    void draw() {
         engine().draw();
         engine().view()->finish();
+        redrawn_ += engine().redrawnShare();
     }
 
     long frames_ = 0;
+    double redrawn_ = 0;
     int settlingFrames_ = 0;
 };
 
@@ -185,6 +195,12 @@ public:
         std::printf("%-40s", what);
         figure(value, limit);
         std::printf(" (target %g)\n", limit);
+    }
+
+    void idle(const char* what, Idle idle, double limit) {
+        std::printf("%-40s", what);
+        figure(idle.cpu, limit);
+        std::printf(" (target %g), %.1f%% of the screen redrawn\n", limit, idle.redrawn);
     }
 
     void table(const std::map<std::string, SceneTimes>& scenes, double floor) {
@@ -211,10 +227,10 @@ private:
 void measureWaiting(TimedPlayer& player, Report& report) {
     player.startRecipe(kDishes[0].recipe);
     player.waitForInput();
-    report.line("a waiting step, % of a core", player.cpuOfASecond(), kWaitingStepCpu);
+    report.idle("a waiting step, % of a core", player.idleSecond(), kWaitingStepCpu);
     player.playTo("LastScreen");
     player.wait(kEndSettlingSeconds);
-    report.line("the still final screen, % of a core", player.cpuOfASecond(), kStillEndCpu);
+    report.idle("the still final screen, % of a core", player.idleSecond(), kStillEndCpu);
     player.tapOn("BT_Home.png");
     player.waitForScene("LevelSelect");
 }
@@ -225,7 +241,7 @@ int run(const Arguments& arguments) {
     const double launch = millisecondsOf([&] { player.emplace().screenshot(); });
     const double floorBefore = measureFloor();
     player->waitForInput();
-    const double idleTitle = player->cpuOfASecond();
+    const Idle idleTitle = player->idleSecond();
     player->leaveTitle();
     player->playRound(arguments.text("--dish"));
     player->visitTitle();
@@ -233,7 +249,7 @@ int run(const Arguments& arguments) {
     Report report;
     report.table(player->scenes, std::min(floorBefore, measureFloor()));
     report.line("launch to first frame, ms", launch, kLaunchMs);
-    report.line("the idle title, % of a core", idleTitle, kIdleTitleCpu);
+    report.idle("the idle title, % of a core", idleTitle, kIdleTitleCpu);
     measureWaiting(*player, report);
     player->timed = false;
     player->drawingInterval = 6;

@@ -100,6 +100,9 @@ void Engine::putOnScreen(const KeptFrame& kept) {
     const bool barred = viewport.width < window.width - kWholePixel ||
                         viewport.height < window.height - kWholePixel;
     renderer_->begin({0, viewport, visibleSize()}, barred ? std::optional(kBlack) : std::nullopt);
+    if (view_->copyIn(kept.canvas(visibleSize()).framebuffer, kept.pixelSize(), viewport.low())) {
+        return;
+    }
     const Texture& picture = kept.texture();
     const Size pixels = picture.size();
     const Vec2 toUnits{visibleSize().width / pixels.width, visibleSize().height / pixels.height};

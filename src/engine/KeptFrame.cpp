@@ -61,14 +61,17 @@ Pairing pairInOrder(const std::vector<Quad>& before, const std::vector<Quad>& no
     return pairing;
 }
 
-// Two regions that meet become one, and of too many, the two that join with the least waste.
+// A region is drawn whole however others overlap it, so two become one where that costs no more
+// pixels, and of too many, the two that join with the least waste.
 void addTo(std::vector<PixelBox>& regions, PixelBox box) {
     if (box.isEmpty()) {
         return;
     }
-    const auto meets = [&](const PixelBox& region) { return !region.overlap(box).isEmpty(); };
-    for (auto met = std::ranges::find_if(regions, meets); met != regions.end();
-         met = std::ranges::find_if(regions, meets)) {
+    const auto joinsCheaply = [&](const PixelBox& region) {
+        return region.join(box).area() <= region.area() + box.area();
+    };
+    for (auto met = std::ranges::find_if(regions, joinsCheaply); met != regions.end();
+         met = std::ranges::find_if(regions, joinsCheaply)) {
         box = box.join(*met);
         regions.erase(met);
     }

@@ -40,6 +40,9 @@ public:
     Size windowSize() const;
     Size pixelSize() const;
     void present() const;
+    // Copies the pixels of a framebuffer, from its bottom left, to those of the window from a
+    // corner, as they are. False where the context cannot, when nothing is copied.
+    bool copyIn(unsigned framebuffer, Size pixels, Vec2 corner) const;
     // The picture that the desktop shows for the window.
     void setIcon(const Image& image);
     // Returns when all that was drawn is on the canvas.
@@ -48,9 +51,13 @@ public:
 private:
     void close();
 
+    using Blit = void (*)(int, int, int, int, int, int, int, int, unsigned, unsigned);
+
     Size visibleSize_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    // Null before version 3 of the context.
+    Blit blit_ = nullptr;
 };
 
 }  // namespace mirabun
