@@ -26,10 +26,11 @@ constexpr double kLaunchMs = 350;
 constexpr double kPeakMb = 185;
 constexpr double kGrowthMb = 1;
 constexpr double kTextureGrowth = 0;
-// Shares of a core.
-constexpr double kIdleTitleCpu = 100;
-constexpr double kWaitingStepCpu = 100;
-constexpr double kStillEndCpu = 100;
+// Percentages of a core: a fifth of what drawing every frame whole took, and for a screen on which
+// nothing moves, next to nothing.
+constexpr double kIdleTitleCpu = 25;
+constexpr double kWaitingStepCpu = 28;
+constexpr double kStillEndCpu = 2;
 // Before the final screen is still.
 constexpr double kEndSettlingSeconds = 8;
 constexpr int kFloorFrames = 300;
