@@ -7,9 +7,13 @@
 // and goes.
 //
 // usage: mirabun-bench [--rounds N] [--dish NAME]
+//
+// SIGTERM and SIGINT stop it between two frames, with everything closed as at its end.
 
 #include <malloc.h>
 #include <sys/resource.h>
+
+#include <csignal>
 
 #include "driver/Dishes.h"
 #include "engine/Arguments.h"
@@ -36,6 +40,23 @@ constexpr double kEndSettlingSeconds = 8;
 constexpr int kFloorFrames = 300;
 // The longest fade between scenes.
 constexpr int kSettlingFrames = 60;
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+struct Stopped {
+    int signal;
+};
+
+void stopSoon(int signal) {
+    stopSignal = signal;
+}
+
+// Between two frames.
+void stopIfAsked() {
+    if (stopSignal != 0) {
+        throw Stopped{stopSignal};
+    }
+}
 
 double millisecondsOf(const Callback& work) {
     const Clock::time_point start = Clock::now();
@@ -82,6 +103,7 @@ double measureFloor() {
     const Texture texture(std::move(image));
     std::vector<double> times(kFloorFrames);
     std::ranges::generate(times, [&] {
+        stopIfAsked();
         return millisecondsOf([&] {
             renderer().begin({0, engine().view()->viewport(), size}, kBlack);
             for (int quad = 0; quad < 3; ++quad) {
@@ -127,7 +149,6 @@ public:
         std::fprintf(stderr, "\n");
     }
 
-    // From the chooser back to the title screen, and on again.
     // What a second of the screen costs, every frame drawn, as a window draws them.
     Idle idleSecond() {
         const bool wasTimed = std::exchange(timed, false);
@@ -138,6 +159,7 @@ public:
         return {(cpuSeconds() - start) * 100, redrawn_ * 100 / (1 / kFrameSeconds)};
     }
 
+    // From the chooser back to the title screen, and on again.
     void visitTitle() {
         waitForInput();
         const double build = millisecondsOf([] { director().keyReleased(); });
@@ -153,6 +175,7 @@ public:
 
 private:
     void frame() override {
+        stopIfAsked();
         const Node* before = director().scene();
         const double logic = millisecondsOf([this] { Player::frame(); });
         const double drawing =
@@ -278,8 +301,14 @@ int run(const Arguments& arguments) {
 }  // namespace mirabun
 
 int main(int count, char** words) {
+    // Before the window's library starts, which takes for itself the signals left to their default.
+    std::signal(SIGTERM, mirabun::stopSoon);
+    std::signal(SIGINT, mirabun::stopSoon);
     try {
         return mirabun::run({count, words, {}, {"--rounds", "--dish"}});
+    } catch (const mirabun::Stopped& stopped) {
+        std::fprintf(stderr, "\nmirabun-bench: stopped\n");
+        return 128 + stopped.signal;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mirabun-bench: %s\n", error.what());
         return 2;

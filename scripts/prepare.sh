@@ -44,3 +44,36 @@ configure() {
 run_tests() {
     ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
 }
+
+# Unpacks the Debian sources of the given packages into a folder, each in a folder of its name,
+# once. It reads the system's package sources as sources of source packages, and keeps what it
+# fetches apart from the system's lists.
+unpack_sources() {
+    local folder=$1 package missing=() apt file
+    for package in "${@:2}"; do
+        [ -d "$folder/$package" ] || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+    apt=$(realpath --canonicalize-missing "$folder/.apt")
+    rm -rf "$apt"
+    mkdir -p "$apt/sources" "$apt/lists/partial" "$apt/cache/archives/partial"
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ ! -f "$file" ] || sed -n 's/^deb /deb-src /p' "$file"
+    done >"$apt/sources.list"
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ ! -f "$file" ] || sed 's/^Types:.*/Types: deb-src/' "$file" >"$apt/sources/${file##*/}"
+    done
+    local options=(-qq -o "Dir::Etc::SourceList=$apt/sources.list"
+                   -o "Dir::Etc::SourceParts=$apt/sources" -o "Dir::State::Lists=$apt/lists"
+                   -o "Dir::Cache=$apt/cache" -o APT::Sandbox::User="$(id -un)")
+    echo "Unpacking the sources of: ${missing[*]}"
+    # A repository that has no source packages fails here, and apt-get source names what is missing.
+    apt-get "${options[@]}" update || true
+    for package in "${missing[@]}"; do
+        # The files were checked against the signed lists as they came.
+        (cd "$apt" && apt-get "${options[@]}" --download-only source "$package" &&
+            dpkg-source --no-check --extract "$package"_*.dsc "$package" >/dev/null)
+        mv "$apt/$package" "$folder/"
+    done
+    rm -rf "$apt"
+}

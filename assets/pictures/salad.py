@@ -5,12 +5,12 @@ import random
 from . import add
 from .kit import board
 from .kit.card import CARD_HEIGHT, CARD_WIDTH, card
-from .kit.crockery import bowl_back, bowl_front, cast, chopping_board
+from .kit.crockery import bowl_back, bowl_front, cast, chopping_board, hollow, leftovers
 from .kit.mixing import wound
 from .kit.morsels import grains, sized
 from .kit.palette import BLUE, GREEN, INK, WHITE
 from .kit.pantry import EGG_OUTLINE, EGG_WHITE, egg, egg_half
-from .kit.svg import at, blurred, circle, ellipse, join, path, ring, scatter
+from .kit.svg import at, blurred, circle, ellipse, join, path, polar, ring, scatter
 from .kit.vegetables import avocado, avocado_slice, capsicum, capsicum_ring, capsicum_strip
 from .kit.vegetables import carrot, carrot_slice, onion, onion_ring
 
@@ -70,7 +70,10 @@ def _stirred(twist, strays):
 
 def _served_salad():
     """A mound that fills the serving bowl, with the eggs laid on top."""
-    border = at(0, 8, ring(16, 204, sized(avocado_slice(), 1.15)), scale=(1.12, 0.68))
+    # The rim of the mound is of the same pieces as the rest: only what was stirred in.
+    rim = [at(0, 0, piece, scale=1.2) for piece in (CARROT, AVOCADO, CAPSICUM, ONION)]
+    border = at(0, 8, join(at(*polar(204, 360 * i / 20), rim[i % len(rim)], turn=360 * i / 20)
+                           for i in range(20)), scale=(1.12, 0.68))
     mound = scatter([CARROT, AVOCADO, CAPSICUM, CARROT, ONION, AVOCADO], 60, 200, 116, 3, 1.25, 40)
     places = ((-62, -84, -30), (66, -80, 35), (-142, -6, -60), (146, 0, 65), (-52, 50, -20),
               (58, 54, 25))
@@ -109,8 +112,10 @@ def _declare_mixing():
 
 def _declare_dish():
     front = bowl_front(*DISH_SHAPE)
-    # Bites uncover the back picture alone, so it is the whole bowl.
-    layers = {"back": bowl_back(*DISH_SHAPE) + front, "salad": _served_salad(), "frant": front}
+    # Bites uncover what is beneath the salad; the front lies over both.
+    eaten = hollow(DISH_SHAPE[0], DISH_SHAPE[3]), at(0, 24, leftovers(200, 86, DRESSING, PIECES, 6))
+    layers = {"back": bowl_back(*DISH_SHAPE) + join(*eaten), "salad": _served_salad(),
+              "frant": front}
     for name, layer in layers.items():
         add(f"S_screen3_bowl_{name}.png", *DISH_SIZE, at(*DISH_ORIGIN, layer))
     dish = at(0, -30, layers.values(), scale=0.84)

@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <optional>
-#include <stdexcept>
 
 #include "engine/Image.h"
 
@@ -29,11 +28,11 @@ Arguments::Arguments(int count, char** words, const std::set<std::string>& flags
         if (flags.contains(name)) {
             values_[name] = "";
         } else if (!options.contains(name)) {
-            throw std::invalid_argument("unknown argument " + name);
+            throw ArgumentError("unknown argument " + name);
         } else if (++i < count) {
             values_[name] = words[i];
         } else {
-            throw std::invalid_argument(name + " needs a value");
+            throw ArgumentError(name + " needs a value");
         }
     }
 }
@@ -45,7 +44,7 @@ std::string Arguments::text(const std::string& name) const {
 unsigned Arguments::number(const std::string& name, unsigned otherwise) const {
     const std::optional<unsigned> value = parseNumber(text(name));
     if (has(name) && !value) {
-        throw std::invalid_argument(name + " takes a whole number");
+        throw ArgumentError(name + " takes a whole number");
     }
     return value.value_or(otherwise);
 }
@@ -60,11 +59,17 @@ Size Arguments::size(const std::string& name, Size otherwise) const {
     const unsigned height =
         cross == value.npos ? 0 : parseNumber(value.substr(cross + 1)).value_or(0);
     if (std::min(width, height) < kShortestSide || std::max(width, height) > kMaxImageSide) {
-        throw std::invalid_argument(name + " takes WxH, each from " +
-                                    std::to_string(kShortestSide) + " to " +
-                                    std::to_string(kMaxImageSide));
+        throw ArgumentError(name + " takes WxH, each from " + std::to_string(kShortestSide) +
+                            " to " + std::to_string(kMaxImageSide));
     }
     return Size(width, height);
+}
+
+std::string Arguments::folder(const std::string& name) const {
+    if (has(name) && text(name).empty()) {
+        throw ArgumentError(name + " takes the name of a folder");
+    }
+    return text(name);
 }
 
 std::filesystem::path programFolder() {

@@ -38,6 +38,8 @@ void Engine::openView(const std::string& title, const ContextAttributes& attribu
                       WindowSize size) {
     view_.emplace(title, visibleSize(), attributes, size);
     renderer_.emplace();
+    // After the view, whose making must not run alongside the sound library's.
+    audio_.open();
 }
 
 std::filesystem::path Engine::assetPath(const std::string& name) const {
@@ -57,6 +59,7 @@ void Engine::reportMissing(const std::string& name) {
 
 void Engine::step() {
     runPosted();
+    audio_.update();
     if (!isStopped() && !ended_) {
         http_.deliver();
         director_.step();

@@ -1,36 +1,124 @@
 #include "engine/Files.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <utility>
 
 #include "engine/Host.h"
 
 namespace mirabun {
+namespace {
 
-std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+// A temporary name is drawn again while it is taken, up to this many times.
+constexpr int kNameDraws = 100;
+constexpr mode_t kNewFileMode = 0666;
+constexpr size_t kChunkBytes = 1 << 16;
+
+// Closes the file when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen()) {
+            close(number_);
+        }
+    }
+
+    bool isOpen() const { return number_ >= 0; }
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+std::optional<std::string> readAtMost(const Descriptor& in, size_t mostBytes, size_t expected) {
+    std::string bytes;
+    bytes.reserve(std::min(expected, mostBytes));
+    std::array<char, kChunkBytes> chunk{};
+    while (true) {
+        const ssize_t count = read(in.number(), chunk.data(), chunk.size());
+        if (count == 0) {
+            return bytes;
+        }
+        if (count < 0 && errno != EINTR) {
+            return std::nullopt;
+        }
+        // The file may have grown since its size was looked at.
+        if (count > 0 && bytes.size() + count > mostBytes) {
+            return std::nullopt;
+        }
+        bytes.append(chunk.data(), std::max<ssize_t>(count, 0));
+    }
+}
+
+bool writeAll(const Descriptor& out, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(out.number(), bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) {
+            return false;
+        }
+        bytes.remove_prefix(std::max<ssize_t>(count, 0));
+    }
+    return true;
+}
+
+// Opens a file that nobody else has opened, nor can have made beforehand: a name that is taken, by
+// a file, a folder or a link, is passed over.
+int createTemporary(const std::filesystem::path& file, std::filesystem::path& name) {
+    thread_local std::mt19937_64 draws{std::random_device{}()};
+    for (int draw = 0; draw < kNameDraws; ++draw) {
+        name = file.string() + "." + std::to_string(draws()) + ".part";
+        const int descriptor =
+            open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+        if (descriptor >= 0 || errno != EEXIST) {
+            return descriptor;
+        }
+    }
+    return -1;
+}
+
+// So that a rename that has been made outlasts a loss of power.
+void flushFolder(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.isOpen()) {
+        fsync(opened.number());
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> readFile(const std::filesystem::path& file, size_t mostBytes) {
+    const Descriptor in(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (!in.isOpen() || fstat(in.number(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        std::cmp_greater(status.st_size, mostBytes)) {
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+    return readAtMost(in, mostBytes, status.st_size);
 }
 
 bool writeFile(const std::filesystem::path& file, std::string_view bytes) {
-    const std::filesystem::path temporary = file.string() + ".part";
-    std::ofstream out(temporary, std::ios::binary);
-    out << bytes;
-    out.close();
-    std::error_code error;
-    if (out) {
-        std::filesystem::rename(temporary, file, error);
-    }
-    if (!out || error) {
+    std::filesystem::path temporary;
+    const Descriptor out(createTemporary(file, temporary));
+    const bool written = out.isOpen() && writeAll(out, bytes) && fsync(out.number()) == 0 &&
+                         std::rename(temporary.c_str(), file.c_str()) == 0;
+    if (!written) {
         logWarning("Cannot write %s", file.c_str());
-        std::filesystem::remove(temporary, error);
+        if (out.isOpen()) {
+            unlink(temporary.c_str());
+        }
         return false;
     }
+    flushFolder(file);
     return true;
 }
 

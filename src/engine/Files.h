@@ -7,9 +7,13 @@
 
 namespace mirabun {
 
-std::optional<std::string> readFile(const std::filesystem::path& file);
+// Nothing comes of what is no regular file, or holds more than `mostBytes`: a device, a pipe or a
+// folder is never waited on nor read without end.
+std::optional<std::string> readFile(const std::filesystem::path& file, size_t mostBytes);
 
-// Writes under a temporary name and renames, so the file is always whole. A failure is logged.
+// Writes a temporary file of its own, made afresh beside it, flushes it to the disk and renames it
+// over the file, so the file is always whole and nothing that lies in its way is written through.
+// A failure is logged.
 bool writeFile(const std::filesystem::path& file, std::string_view bytes);
 
 // A name with a number in it: numbered("title", 2, ".png") is "title2.png".

@@ -60,6 +60,11 @@ struct Rect {
         return between({std::max(x, other.x), std::max(y, other.y)},
                        {std::min(high().x, other.high().x), std::min(high().y, other.high().y)});
     }
+    // The least box that holds both.
+    Rect united(const Rect& other) const {
+        return between({std::min(x, other.x), std::min(y, other.y)},
+                       {std::max(high().x, other.high().x), std::max(high().y, other.high().y)});
+    }
     bool contains(Vec2 point) const { return nearestTo(point) == point; }
     bool intersects(const Rect& other) const {
         const Rect shared = overlap(other);

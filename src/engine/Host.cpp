@@ -10,6 +10,8 @@ namespace {
 
 constexpr size_t kLongestLogLine = 1024;
 constexpr std::array kSafeSchemes{"http://", "https://", "market://"};
+// Far longer than the link to any store's page. A longer one is kept nowhere.
+constexpr size_t kLongestLink = 2048;
 
 Host* currentHost = nullptr;
 
@@ -49,7 +51,7 @@ void logWarning(const char* format, ...) {
 
 bool isSafeLink(std::string_view link) {
     const auto isControl = [](unsigned char letter) { return letter < ' '; };
-    return std::ranges::none_of(link, isControl) &&
+    return link.size() <= kLongestLink && std::ranges::none_of(link, isControl) &&
            std::ranges::any_of(kSafeSchemes, [&](auto scheme) { return link.starts_with(scheme); });
 }
 

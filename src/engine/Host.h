@@ -44,7 +44,8 @@ Host& host();
 [[gnu::format(printf, 1, 2)]] void logDebug(const char* format, ...);
 [[gnu::format(printf, 1, 2)]] void logWarning(const char* format, ...);
 
-// Links come from web feeds, so only http, https and market links may be handed on.
+// Links come from web feeds, so only http, https and market links of a store's length may be handed
+// on or kept.
 bool isSafeLink(std::string_view link);
 // Opens a safe link outside the game and drops any other.
 void openLink(const std::string& link);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -12,10 +13,17 @@
 namespace mirabun {
 namespace {
 
-constexpr const char* kProtocols = "http,https";
+// As the web service does, redirects included.
+constexpr const char* kProtocols = "https";
 constexpr long kMostRedirects = 5;
 // The worker waits at most this long for the network; a new request or the end wakes it at once.
 constexpr int kPollMilliseconds = 1000;
+
+bool isGoodStatus(long code) {
+    constexpr long kOk = 200;
+    constexpr long kPastOk = 300;
+    return code >= kOk && code < kPastOk;
+}
 
 }  // namespace
 
@@ -46,18 +54,30 @@ public:
     CURL* handle() const { return handle_.get(); }
 
     void finish(CURLcode result) {
-        response_.succeeded = result == CURLE_OK;
-        response_.error =
-            error_[0] || response_.succeeded ? error_.data() : curl_easy_strerror(result);
         curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &response_.code);
+        response_.succeeded = result == CURLE_OK && isGoodStatus(response_.code);
+        // The body of a bad answer is refused as it comes; a failure of another kind says more.
+        const bool answered = result == CURLE_OK || result == CURLE_WRITE_ERROR;
+        if (answered && !isGoodStatus(response_.code)) {
+            response_.error = "the answer's status is " + std::to_string(response_.code);
+        } else {
+            response_.error =
+                error_[0] || result == CURLE_OK ? error_.data() : curl_easy_strerror(result);
+        }
+        if (!response_.succeeded) {
+            response_.body.clear();
+        }
     }
 
     void complete() const { completion_(response_); }
 
 private:
+    // Only the body of a good answer is taken, and no more of it than the limit.
     static size_t receive(const char* data, size_t, size_t bytes, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
-        if (transfer.response_.body.size() + bytes > transfer.bodyLimit_) {
+        long code = 0;
+        curl_easy_getinfo(transfer.handle(), CURLINFO_RESPONSE_CODE, &code);
+        if (!isGoodStatus(code) || transfer.response_.body.size() + bytes > transfer.bodyLimit_) {
             return 0;
         }
         transfer.response_.body.append(data, bytes);
@@ -75,10 +95,10 @@ private:
 // The thread that runs the transfers. They move from list to list and never change their address.
 class HttpClient::Worker {
 public:
-    Worker() : thread_([this](const std::stop_token& stop) { work(stop); }) {}
+    Worker() : thread_([this] { work(); }) {}
 
     ~Worker() {
-        thread_.request_stop();
+        stopping_ = true;
         curl_multi_wakeup(multi_);
         thread_.join();
         for (const Transfer& transfer : active_) {
@@ -104,8 +124,8 @@ public:
     }
 
 private:
-    void work(const std::stop_token& stop) {
-        while (!stop.stop_requested()) {
+    void work() {
+        while (!stopping_) {
             admitWaiting();
             int count = 0;
             curl_multi_perform(multi_, &count);
@@ -142,7 +162,9 @@ private:
     std::list<Transfer> waiting_;
     std::list<Transfer> active_;
     std::list<Transfer> finished_;
-    std::jthread thread_;
+    // A flag rather than a jthread's stop token, which libc++ keeps experimental.
+    std::atomic<bool> stopping_ = false;
+    std::thread thread_;
 };
 
 HttpClient::HttpClient(HttpOptions options) : options_(std::move(options)) {}

@@ -7,21 +7,24 @@
 namespace mirabun {
 
 struct HttpResponse {
-    // Whether a whole response arrived, whatever its code.
+    // Whether a whole response arrived with a good status. Only then is there a body.
     bool succeeded = false;
     long code = 0;
     std::string error;
     std::string body;
 };
 
+// The most that a response may carry, unless the options say less.
+inline constexpr size_t kMostBodyBytes = 16 << 20;
+
 struct HttpOptions {
     // A file of certificates to trust in place of the system's.
     std::string trustedCertificates;
     double timeLimitSeconds = 20;
-    size_t bodyLimitBytes = 16 << 20;
+    size_t bodyLimitBytes = kMostBodyBytes;
 };
 
-// Sends GET requests over http and https on a thread of its own, and verifies certificates.
+// Sends GET requests over https on a thread of its own, and verifies certificates.
 class HttpClient {
 public:
     using Completion = std::function<void(const HttpResponse&)>;

@@ -256,7 +256,7 @@ std::optional<std::pair<int, int>> Image::sizeOf(std::string_view bytes, int64_t
 }
 
 std::optional<Image> Image::load(const std::filesystem::path& file) {
-    return decode(readFile(file).value_or(""));
+    return decode(readFile(file, kMostPictureFileBytes).value_or(""));
 }
 
 std::optional<Image> Image::take(SDL_Surface* surface) {

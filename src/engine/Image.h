@@ -16,6 +16,10 @@ inline constexpr int kMaxImageSide = 4096;
 // The most pixels of a picture that fits in a texture.
 inline constexpr int64_t kMostImagePixels = int64_t{kMaxImageSide} * kMaxImageSide;
 
+// The most bytes of a picture's file: a picture of the most pixels, stored unpacked, and its
+// headers.
+inline constexpr size_t kMostPictureFileBytes = kMostImagePixels * 4 + (1 << 20);
+
 struct Pixel {
     uint8_t red;
     uint8_t green;

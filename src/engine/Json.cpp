@@ -4,8 +4,12 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace mirabun::json {
 namespace {
@@ -57,6 +61,17 @@ private:
     static bool parsesAs(std::string_view number, T& value) {
         const auto [end, error] = std::from_chars(number.begin(), number.end(), value);
         return error == std::errc() && end == number.end();
+    }
+
+    // The same for a double, which libc++ cannot read with from_chars: out of its range are an
+    // overflow and an underflow to zero, but not a subnormal number.
+    static bool parsesAs(std::string_view number, double& value) {
+        const std::string text(number);
+        char* end = nullptr;
+        errno = 0;
+        value = std::strtod(text.c_str(), &end);
+        const bool inRange = errno != ERANGE || (std::isfinite(value) && value != 0);
+        return end == text.c_str() + text.size() && inRange;
     }
 
     rapidjson::Document& document_;

@@ -51,6 +51,7 @@ public:
     double rotation() const { return rotation_; }
     void setRotation(double degrees) { rotation_ = degrees; }
     // The point of the node that sits at its position, as a share of its size.
+    Vec2 anchor() const { return anchor_; }
     void setAnchor(Vec2 anchor) { anchor_ = anchor; }
     Size size() const { return size_; }
     void setSize(Size size) { size_ = size; }

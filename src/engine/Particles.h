@@ -15,6 +15,8 @@ public:
 
     // Draws the particles with another picture than the file names.
     void setPicture(const std::string& picture) { texture_ = textures().get(picture); }
+    // How long a particle lives, on average: for a stream, how long it takes to reach its end.
+    double lifeSeconds() const { return definition_.life.middle; }
 
     void draw(Renderer& renderer, const Transform& toWorld) const override;
 

@@ -35,10 +35,10 @@ void RenderTarget::capture(const std::vector<Node*>& nodes, Color ground) {
     renderer().end();
 }
 
-void RenderTarget::erase(const Sprite& brush) {
+void RenderTarget::paint(const Sprite& brush, Blend blend) {
     texture_.markDrawnInto();
     renderer().begin(canvas(), std::nullopt);
-    brush.paint(renderer(), brush.toWorld(), Blend::Erase);
+    brush.paint(renderer(), brush.toWorld(), blend);
     renderer().end();
 }
 

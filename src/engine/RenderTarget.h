@@ -16,7 +16,9 @@ public:
     // Replaces the content by the nodes as they are now, with their children, on the colour.
     void capture(const std::vector<Node*>& nodes, Color ground = kBlack);
     // Cuts the brush's shape out, where the brush stands; it need not be visible.
-    void erase(const Sprite& brush);
+    void erase(const Sprite& brush) { paint(brush, Blend::Erase); }
+    // Paints the brush where it stands, only over what is drawn, which stays as opaque as it was.
+    void paintOver(const Sprite& brush) { paint(brush, Blend::Atop); }
     void clear() { capture({}, kClear); }
     // Saves under a name in the writable folder, as `Image::save` does.
     bool save(const std::string& name) const;
@@ -29,6 +31,7 @@ public:
     const Texture& texture() const { return texture_; }
 
 private:
+    void paint(const Sprite& brush, Blend blend);
     Canvas canvas() const { return canvas(texture_.size()); }
 
     Texture texture_;

@@ -78,6 +78,18 @@ Vec2 inverseOf(Vec2 size) {
     return {1 / size.x, 1 / size.y};
 }
 
+// What the brush's colour is multiplied by; the canvas's is always by one minus the brush's alpha.
+GLenum sourceFactor(Blend blend) {
+    switch (blend) {
+        case Blend::Erase:
+            return GL_ZERO;
+        case Blend::Atop:
+            return GL_DST_ALPHA;
+        default:
+            return GL_ONE;
+    }
+}
+
 template <class Word>
 void mixInto(size_t& hash, Word word) {
     hash = (hash ^ static_cast<size_t>(word)) * 0x100000001b3;
@@ -253,7 +265,7 @@ void Renderer::add(const Quad& quad, const std::optional<PixelBox>& scissor) {
 
 void Renderer::submit(const Batch& batch, int firstVertex) const {
     setEnabled(GL_BLEND, batch.blend != Blend::Replace);
-    glBlendFunc(batch.blend == Blend::Erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(sourceFactor(batch.blend), GL_ONE_MINUS_SRC_ALPHA);
     setEnabled(GL_SCISSOR_TEST, batch.scissor.has_value());
     if (const auto& box = batch.scissor) {
         glScissor(box->left, box->bottom, box->right - box->left, box->top - box->bottom);

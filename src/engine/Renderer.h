@@ -13,6 +13,8 @@ enum class Blend {
     Over,
     // Multiplies colour and alpha alike by one minus the brush's alpha.
     Erase,
+    // Paints only where the canvas is drawn, and keeps its alpha.
+    Atop,
 };
 
 // Where drawing goes: a framebuffer (0 is the window), its pixels in use and their size in units.

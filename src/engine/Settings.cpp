@@ -7,13 +7,20 @@
 #include "engine/Json.h"
 
 namespace mirabun {
+namespace {
+
+// Far more than the settings of any player, the links of the posters included.
+constexpr size_t kMostSettingsBytes = 64 << 10;
+
+}  // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
-    const std::optional<std::string> stored = readFile(file_);
-    if (!stored) {
+    const std::optional<std::string> stored = readFile(file_, kMostSettingsBytes);
+    std::error_code error;
+    if (!stored && !std::filesystem::exists(std::filesystem::symlink_status(file_, error))) {
         return;
     }
-    const rapidjson::Document document = json::parse(*stored);
+    const rapidjson::Document document = json::parse(stored.value_or(""));
     if (!document.IsObject()) {
         logWarning("The settings in %s are damaged; starting afresh", file_.c_str());
         return;

@@ -12,6 +12,9 @@ namespace {
 using json::items;
 using json::member;
 
+// Many times the largest skeleton or atlas that is drawn for the game.
+constexpr size_t kMostSkeletonFileBytes = 4 << 20;
+
 Easing easingNamed(const std::string& name) {
     if (name == "in") {
         return [](double share) { return share * share; };
@@ -40,7 +43,8 @@ class Skeleton::Reader {
 public:
     Reader(Skeleton& skeleton, const std::string& file, const std::string& animation)
         : skeleton_(skeleton),
-          document_(json::parse(readFile(engine().assetPath(file)).value_or(""))),
+          document_(
+              json::parse(readFile(engine().assetPath(file), kMostSkeletonFileBytes).value_or(""))),
           animation_(member(member(document_, "animations"), animation)) {}
 
     bool read() {
@@ -121,7 +125,8 @@ Skeleton::Skeleton(const std::string& skeletonFile, const std::string& atlasFile
 }
 
 bool Skeleton::loadAtlas(const std::string& file) {
-    std::istringstream lines(readFile(engine().assetPath(file)).value_or(""));
+    std::istringstream lines(
+        readFile(engine().assetPath(file), kMostSkeletonFileBytes).value_or(""));
     std::string name;
     if (!std::getline(lines, name) || !(sheet_ = textures().get(name))) {
         return false;

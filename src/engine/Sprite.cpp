@@ -10,13 +10,24 @@ namespace {
 // Texts come from web feeds; more than this would not fit on any screen.
 constexpr size_t kLongestText = 200;
 
-TexturePtr renderText(const std::string& text, const std::string& fontName, int size) {
+// The middle of the line, as far as it fits in the box, from its start.
+std::optional<Image> within(std::optional<Image> line, Size box) {
+    const int width = static_cast<int>(box.width);
+    const int height = static_cast<int>(box.height);
+    if (!line || (line->width <= width && line->height <= height)) {
+        return line;
+    }
+    return line->part(0, std::max(0, (line->height - height) / 2), width, height);
+}
+
+TexturePtr renderText(const std::string& text, const std::string& fontName, int size, Size box) {
     TTF_Init();
     TexturePtr texture;
     if (TTF_Font* font = TTF_OpenFont(engine().assetPath(fontName).c_str(), size)) {
         const std::string shown = text.substr(0, kLongestText);
         const SDL_Color white{255, 255, 255, 255};
-        texture = Texture::from(Image::take(TTF_RenderUTF8_Blended(font, shown.c_str(), white)));
+        texture = Texture::from(
+            within(Image::take(TTF_RenderUTF8_Blended(font, shown.c_str(), white)), box));
         TTF_CloseFont(font);
     } else {
         engine().reportMissing(fontName);
@@ -55,6 +66,10 @@ bool Sprite::covers(Vec2 worldPoint) const {
     return texture_ && texture_->covers((toWorld() * fromTexture()).undo(worldPoint));
 }
 
+Rect Sprite::drawnBox() const {
+    return texture_ ? (toWorld() * fromTexture()).bounds(texture_->content()) : Rect{};
+}
+
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) const {
     paint(renderer, toWorld, Blend::Over);
 }
@@ -80,8 +95,8 @@ Sprite* addCentred(Node* parent, const std::string& picture, int z) {
     return addSprite(parent, picture, parent->centre(), z);
 }
 
-Label::Label(const std::string& text, const std::string& font, int size, Color color)
-    : Sprite(renderText(text, font, size)), text_(text) {
+Label::Label(const std::string& text, const std::string& font, int size, Color color, Size box)
+    : Sprite(renderText(text, font, size, box)), text_(text) {
     setTint(color);
 }
 

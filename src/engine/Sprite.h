@@ -23,6 +23,8 @@ public:
     void setTexture(TexturePtr texture) { texture_ = std::move(texture); }
     // Whether a point of the screen lies within the picture's outline, also while it is hidden.
     bool covers(Vec2 worldPoint) const;
+    // The box on the screen of what the picture draws, without its clear margins.
+    Rect drawnBox() const;
 
     void draw(Renderer& renderer, const Transform& toWorld) const override;
     // Draws the sprite's picture alone, whether it is visible or not.
@@ -61,10 +63,11 @@ private:
     double percent_ = 100;
 };
 
-// One line of text.
+// One line of text, cut to the box it is given: however its letters are stacked or strung out,
+// none is drawn beyond it.
 class Label : public Sprite {
 public:
-    Label(const std::string& text, const std::string& font, int size, Color color);
+    Label(const std::string& text, const std::string& font, int size, Color color, Size box);
 
     const std::string& text() const { return text_; }
 

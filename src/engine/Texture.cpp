@@ -135,7 +135,8 @@ unsigned Texture::upload(const Rect& content, const Pixel* pixels) {
 TexturePtr TextureCache::get(const std::string& name) {
     const auto [entry, isNew] = textures_.try_emplace(name);
     if (isNew) {
-        entry->second = Texture::packed(name, readFile(engine().assetPath(name)).value_or(""));
+        entry->second = Texture::packed(
+            name, readFile(engine().assetPath(name), kMostPictureFileBytes).value_or(""));
         if (!entry->second) {
             engine().reportMissing(name);
         }

@@ -12,6 +12,9 @@ constexpr int kColumns = 2;
 constexpr double kRowHeight = 128;
 constexpr double kContentHeight = kRowHeight * (CallCount / kColumns);
 constexpr double kPressZoom = 0.01;
+// Where a game's name begins in its box, and how near it may come to the box's edges.
+constexpr Vec2 kNamePoint{120, 90};
+constexpr double kNameMargin = 12;
 
 struct ListLayout {
     const char* panel;
@@ -151,10 +154,13 @@ void RingAlert_MoreGame::addBox(ScrollView& gameScroll, int index) {
     box->setPosition({layout().columns[index % kColumns],
                       kContentHeight - layout().firstRowDrop - kRowHeight * row});
     gameIcons.push_back(addSprite(box, "web_icon.png", {59, 59.5}));
+    // The name's line keeps the margin from the box's top, and as far from its middle below.
+    const Size room{box->size().width - kNamePoint.x - kNameMargin,
+                    2 * (box->size().height - kNamePoint.y - kNameMargin)};
     auto* name =
-        box->add<Label>(0, game.webStrName[index], "Arial_Rounded_MT_Bold.ttf", 18, kBlack);
+        box->add<Label>(0, game.webStrName[index], "Arial_Rounded_MT_Bold.ttf", 18, kBlack, room);
     name->setAnchor({0, 0.5});
-    name->setPosition({120, 90});
+    name->setPosition(kNamePoint);
 }
 
 void RingAlert_MoreGame::popIn() {

@@ -36,7 +36,8 @@ Action whoosh() {
 
 bool isListReady() {
     return AdmobHelper::isInternetConnected() && game.isLoadedAllImageFromServer &&
-           readFile(engine().writablePath(kMoreGamesFile)).value_or("").size() > kEmptyFeedBytes;
+           readFile(engine().writablePath(kMoreGamesFile), kMostBodyBytes).value_or("").size() >
+               kEmptyFeedBytes;
 }
 
 void Next_Wait() {

@@ -36,7 +36,8 @@ bool writeFileFromRequest(const HttpResponse& response, const std::filesystem::p
 
 std::optional<std::vector<FeedEntry>> loadDataWithRapidJson(
     const Feed& feed, const std::filesystem::path& feedFilePath) {
-    const rapidjson::Document document = json::parse(readFile(feedFilePath).value_or(""));
+    const rapidjson::Document document =
+        json::parse(readFile(feedFilePath, kMostBodyBytes).value_or(""));
     const json::Value& array = json::member(document, feed.arrayName);
     if (!array.IsArray()) {
         return std::nullopt;

@@ -23,7 +23,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How long the virtual clock stands still for a response that is on its way.
+// How long the virtual clock stands still for a response that is on its way, or for the sound
+// device to open.
 constexpr auto kPatience = 1s;
 
 void useTestSettings(const DriverOptions& options) {
@@ -96,6 +97,7 @@ void Driver::frame() {
 }
 
 void Driver::awaitResponses() {
+    audio().update(std::chrono::duration<double>(kPatience).count());
     const auto now = std::chrono::steady_clock::now;
     if (std::exchange(requestsSeen_, http().sent()) != http().sent()) {
         patienceEnds_ = now() + kPatience;

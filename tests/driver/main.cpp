@@ -163,7 +163,7 @@ std::string answer(Driver& driver, const std::string& line) {
 DriverOptions optionsFrom(const Arguments& arguments) {
     const DriverOptions usual;
     return {.size = arguments.size("--size", usual.size),
-            .data = arguments.text("--data"),
+            .data = arguments.folder("--data"),
             .seed = arguments.number("--seed", usual.seed),
             .draw = arguments.has("--draw"),
             .feeds = arguments.text("--feeds"),

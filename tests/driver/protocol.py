@@ -45,6 +45,13 @@ class Protocol(unittest.TestCase):
         self.assertEqual(["error" in reply for reply in errors], [True] * len(wrong))
         self.assertNotIn("error", last)
 
+    def test_a_bad_argument_is_refused_in_one_line(self):
+        for words in (["--data", ""], ["--size", "5x5"], ["--bogus"]):
+            done = subprocess.run([DRIVE, *words], input="", capture_output=True, text=True)
+            self.assertNotEqual(done.returncode, 0, words)
+            self.assertEqual(len(done.stderr.splitlines()), 1, words)
+            self.assertEqual(done.stdout, "", words)
+
     def test_a_shot_has_the_visible_size(self):
         with tempfile.TemporaryDirectory() as folder:
             shot = Path(folder) / "a shot.png"

@@ -1,3 +1,5 @@
+#include "engine/Arguments.h"
+#include "engine/Files.h"
 #include "engine/Particles.h"
 #include "engine/RenderTarget.h"
 #include "engine/Skeleton.h"
@@ -72,17 +74,21 @@ TEST_F(Drawing, AProgressBarEmptiesFromTheBottom) {
     EXPECT_EQ(player.pixelAt({10, 9}), kNight);
 }
 
-TEST_F(Drawing, ARenderTargetCapturesAtOnceAndItsHolesAreClear) {
+TEST_F(Drawing, ARenderTargetCapturesAtOnceAndItsHolesAreClearEvenWhenPaintedOver) {
     Sprite* model = addSquare(scene.get(), "red", {10, 10});
+    const Sprite* paint = addSquare(scene.get(), "green", {10, 20});
     RenderTarget target({40, 40});
     target.capture({model});
     model->setPosition({20, 10});
     target.erase(*model);
+    target.paintOver(*paint);
 
     ASSERT_TRUE(target.save("holes.png"));
     const Image saved = Image::load(engine().writablePath("holes.png")).value();
     EXPECT_EQ(saved.at(5, 5), kRed);
     EXPECT_EQ(saved.at(15, 5), Pixel{});
+    EXPECT_EQ(saved.at(5, 15), kGreen);
+    EXPECT_EQ(saved.at(15, 15), Pixel{});
     EXPECT_EQ(saved.at(5, 35), kNight);
 }
 
@@ -165,13 +171,50 @@ TEST_F(Drawing, ABrokenAssetIsReportedOnceAndIsNothing) {
         addSprite(scene.get(), "bad.png", {100, 100});
         addParticles(scene.get(), "bad.plist", {100, 100});
         scene->add<Skeleton>(0, "bad.json", "none.atlas", "wave");
-        scene->add<Label>(0, "text", "none.ttf", 18, kBlack);
+        scene->add<Label>(0, "text", "none.ttf", 18, kBlack, Size{100, 30});
         audio().playEffect("bad.mp3");
         player.wait(0.1);
     }
     EXPECT_EQ(player.pixelAt({100, 100}), kNight);
     EXPECT_THAT(player.named("missing"), ElementsAre("bad.png", "bad.plist", "none.atlas",
                                                      "bad.json", "none.ttf", "bad.mp3"));
+}
+
+TEST_F(Drawing, TextIsDrawnWithinItsBoxHoweverItsLettersAreStackedOrStrungOut) {
+    constexpr char kFont[] = "Arial_Rounded_MT_Bold.ttf";
+    addAsset(kFont, readFile(programFolder() / "assets" / kFont, 1 << 24).value());
+    const auto repeated = [](std::string_view start, std::string_view part, int times) {
+        std::string text(start);
+        for (int i = 0; i < times; ++i) {
+            text += part;
+        }
+        return text;
+    };
+    const Rect box = Rect::between({40, 80}, {160, 120});
+    const std::pair<const char*, std::string> texts[] = {
+        {"accents above", repeated("e", "\u0301", 80)},
+        {"accents below", repeated("e", "\u0323", 80)},
+        {"strokes through", repeated("e", "\u0336", 80)},
+        {"a long line", repeated("", "W", 200)},
+    };
+    for (const auto& [what, text] : texts) {
+        SCOPED_TRACE(what);
+        Label* label = scene->add<Label>(0, text, kFont, 18, Color{}, Size(box.width, box.height));
+        label->setAnchor({0, 0.5});
+        label->setPosition({box.x, box.centre().y});
+        const Image shot = player.screenshot();
+        label->removeFromParent();
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                const bool lit = shot.at(x, y) != kNight;
+                (box.contains({x + 0.5, y + 0.5}) ? inside : outside) += lit;
+            }
+        }
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(outside, 0);
+    }
 }
 
 }  // namespace

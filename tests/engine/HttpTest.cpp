@@ -79,17 +79,32 @@ protected:
     HttpOptions options = server.options().http;
 };
 
-TEST_F(Http, FollowsARedirectAndHandsOverAnyWholeResponse) {
-    server.serve("/page", "gone", 410);
+TEST_F(Http, FollowsARedirectAndHandsOverTheBodyOfAGoodAnswerOnly) {
+    server.serve("/page", "here");
+    server.serve("/old", "moved");
     server.redirect("/old", server.url("/page"));
     const HttpResponse response = fetch(server.url("/old"));
     EXPECT_TRUE(response.succeeded);
-    EXPECT_EQ(response.code, 410);
-    EXPECT_EQ(response.body, "gone");
+    EXPECT_EQ(response.code, 200);
+    EXPECT_EQ(response.body, "here");
+
+    for (const int status : {404, 410, 500, 502, 304, 300}) {
+        server.serve("/page", "<html>Bad gateway</html>", status);
+        for (const std::string& url : {server.url("/page"), server.url("/old")}) {
+            const HttpResponse failed = fetch(url);
+            EXPECT_FALSE(failed.succeeded) << status << " " << url;
+            EXPECT_EQ(failed.code, status);
+            EXPECT_EQ(failed.body, "");
+            EXPECT_THAT(failed.error, testing::HasSubstr(std::to_string(status)));
+        }
+    }
 }
 
 TEST_F(Http, SpeaksNoOtherProtocol) {
-    for (const std::string other : {"file:///etc/passwd", "ftp://127.0.0.1:1/file"}) {
+    server.serve("/plain", "page");
+    for (const std::string& other :
+         {std::string("file:///etc/passwd"), std::string("ftp://127.0.0.1:1/file"),
+          server.plainUrl("/plain")}) {
         server.redirect("/trick", other);
         for (const std::string& url : {other, server.url("/trick")}) {
             EXPECT_THAT(fetch(url).error, testing::HasSubstr("not supported or disabled")) << url;
@@ -134,6 +149,8 @@ TEST(Links, OnlyWebAndStoreLinksAreSafe) {
          {"", "file:///etc", "--help", "javascript:x", "/bin/sh", "https://a\nb"}) {
         EXPECT_FALSE(isSafeLink(link)) << link;
     }
+    EXPECT_TRUE(isSafeLink("https://a.test/" + std::string(2000, 'x')));
+    EXPECT_FALSE(isSafeLink("https://a.test/" + std::string(100'000, 'x')));
 }
 
 }  // namespace

@@ -6,16 +6,20 @@ usage: desktop_host.py BUILD_FOLDER
 import contextlib
 import os
 import re
+import socket
 import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 from pathlib import Path
 
 GAME = Path(sys.argv.pop(1)).resolve() / "mirabun"
 PATIENCE_SECONDS = 240
+# Well within the time after which a client of a sound server that never answers gives up, 30 s.
+SOUND_SERVER_PATIENCE_SECONDS = 10
 WINDOW = (800, 512)  # The game is shown at half size, with a bar on either side.
 
 
@@ -28,10 +32,40 @@ def running(*command, **options):
             process.terminate()
 
 
+class SilentSoundServer:
+    """A sound server that takes every connection and never answers; its clients give up only
+    after many seconds."""
+
+    def __init__(self, stack):
+        self.address = Path(stack.enter_context(tempfile.TemporaryDirectory())) / "native"
+        self.listener = stack.enter_context(socket.socket(socket.AF_UNIX))
+        self.listener.bind(str(self.address))
+        self.listener.listen()
+        self.clients = []
+        threading.Thread(target=self.take_clients, daemon=True).start()
+
+    def take_clients(self):
+        while True:
+            self.clients.append(self.listener.accept()[0])
+
+    def is_awaited(self):
+        """Whether a client has come and is still waiting for its answer."""
+        return bool(self.clients) and all(map(self.is_open, self.clients))
+
+    @staticmethod
+    def is_open(client):
+        try:
+            while client.recv(4096, socket.MSG_DONTWAIT):
+                pass
+            return False
+        except BlockingIOError:
+            return True
+
+
 class Desktop:
     """An X server with the game's window at its top left."""
 
-    def __init__(self, stack):
+    def __init__(self, stack, stderr=None, **environment):
         self.folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
         server = stack.enter_context(
             running("Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-fbdir", self.folder,
@@ -43,9 +77,11 @@ class Desktop:
             "SDL_VIDEODRIVER": "x11",
             "SDL_AUDIODRIVER": "none",
             "ASAN_OPTIONS": "detect_leaks=0",  # The X libraries keep what they allocate.
+            **environment,
         }
         self.game = stack.enter_context(
-            running(GAME, "--data", self.folder / "data", env=self.environment, cwd="/")
+            running(GAME, "--data", self.folder / "data", env=self.environment, cwd="/",
+                    stderr=stderr, text=True)
         )
         self.window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Mirabun$")
 
@@ -78,34 +114,75 @@ class Desktop:
         command = ["xprop", "-id", self.window, "-notype", "-len", "8", name]
         return subprocess.check_output(command, env=self.environment, text=True)
 
+    def show_the_game(self):
+        """Until the first frame is on the screen, in a window of a known size."""
+        self.xdotool("windowmove", self.window, 0, 0)
+        self.xdotool("windowsize", self.window, *WINDOW)
+        self.repeat_until(lambda: self.pixel(WINDOW[0] // 2, WINDOW[1] // 2) != (0, 0, 0))
+
     def has_stored(self, text):
         settings = self.folder / "data/settings.json"
         return settings.exists() and text in settings.read_text()
 
 
 class DesktopHost(unittest.TestCase):
-    def test_a_bad_argument_gets_one_line(self):
-        for words in (["--fast"], ["--size"], ["--size", "768"], ["--size", "0x5"]):
-            done = subprocess.run([GAME, *words], capture_output=True, text=True)
+    def test_a_bad_argument_gets_one_line_that_points_to_the_help(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        for words in (["--fast"], ["--bogus"], ["--size"], ["--size", "768"], ["--size", "0x5"],
+                      ["--data", ""]):
+            done = subprocess.run([GAME, *words], capture_output=True, text=True, cwd=folder)
             self.assertNotEqual(done.returncode, 0, words)
             self.assertEqual(len(done.stderr.splitlines()), 1, words)
-        self.assertIn("--data", subprocess.check_output([GAME, "--help"], text=True))
+            self.assertIn("--help", done.stderr, words)
+        self.assertEqual(list(folder.iterdir()), [], "nothing is written where it was started")
+        for asked in ("--help", "-h"):
+            self.assertIn("--data", subprocess.check_output([GAME, asked], text=True), asked)
 
-    def test_without_a_display_it_says_so_and_ends(self):
+    def test_without_a_display_it_says_which_and_ends(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        environment = {
-            **{name: value for name, value in os.environ.items() if not name.startswith("SDL_")},
-            "DISPLAY": ":9999",
-            "WAYLAND_DISPLAY": "no-such-display",
-            "XDG_RUNTIME_DIR": str(folder),
-            "ASAN_OPTIONS": "detect_leaks=0",
+        named = {
+            (): "no display",
+            (("DISPLAY", ":99"),): "the display :99",
+            (("DISPLAY", ":9999"), ("WAYLAND_DISPLAY", "no-such-display")):
+                "the display :9999 or the Wayland display no-such-display",
         }
-        command = [GAME, "--data", folder / "data"]
-        done = subprocess.run(command, env=environment, capture_output=True, text=True,
-                              timeout=PATIENCE_SECONDS)
-        self.assertNotEqual(done.returncode, 0)
-        self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
-        self.assertIn("no display", done.stderr)
+        for displays, said in named.items():
+            environment = {
+                **{name: value for name, value in os.environ.items()
+                   if not name.startswith("SDL_") and "DISPLAY" not in name},
+                **dict(displays),
+                "XDG_RUNTIME_DIR": str(folder),
+                "ASAN_OPTIONS": "detect_leaks=0",
+            }
+            command = [GAME, "--data", folder / "data"]
+            done = subprocess.run(command, env=environment, capture_output=True, text=True,
+                                  timeout=PATIENCE_SECONDS)
+            self.assertNotEqual(done.returncode, 0, displays)
+            self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+            self.assertIn(said, done.stderr)
+
+    def test_without_a_sound_device_it_says_so_in_one_line(self):
+        with contextlib.ExitStack() as stack:
+            no_devices = stack.enter_context(tempfile.NamedTemporaryFile())
+            desktop = Desktop(stack, subprocess.PIPE, SDL_AUDIODRIVER="alsa",
+                              ALSA_CONFIG_PATH=no_devices.name)
+            desktop.show_the_game()
+            desktop.game.terminate()
+            said = desktop.game.communicate(timeout=PATIENCE_SECONDS)[1].splitlines()
+            self.assertEqual(len(said), 1, said)
+            self.assertIn("No sound", said[0])
+
+    def test_a_sound_server_that_never_answers_holds_up_neither_the_first_frame_nor_the_end(self):
+        with contextlib.ExitStack() as stack:
+            server = SilentSoundServer(stack)
+            desktop = Desktop(stack, SDL_AUDIODRIVER="pulseaudio",
+                              PULSE_SERVER=f"unix:{server.address}")
+            desktop.repeat_until(lambda: server.clients)
+            desktop.show_the_game()
+            self.assertTrue(server.is_awaited(), "the game waited for the sound server")
+            desktop.game.terminate()
+            self.assertEqual(desktop.game.wait(timeout=SOUND_SERVER_PATIENCE_SECONDS), 0)
+            self.assertTrue(desktop.has_stored("isSound"))
 
     def test_the_window_has_the_bunny_and_lets_the_desktop_composite(self):
         with contextlib.ExitStack() as stack:

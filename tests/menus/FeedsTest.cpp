@@ -4,13 +4,16 @@
 #include "support/FeedServer.h"
 #include "support/Pictures.h"
 #include "support/Playthrough.h"
+#include "support/Tampering.h"
 
 namespace mirabun {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 const std::string kPosterFeed = "/webservice/api/banner/47";
 const std::string kListFeed = "/webservice/api/moregames/47";
@@ -168,11 +171,20 @@ TEST_F(Feeds, TheFinalScreenShowsTheLastPosterFromTheCacheIfItCanBeRead) {
     closePopup();
     EXPECT_TRUE(player->input());
 
-    writeFile(data.path() / "webPoster1.png", "damaged");
-    player->open("LastScreen");
-    player->wait(0.9);
-    EXPECT_TRUE(player->input());
-    EXPECT_FALSE(player->sees("black_screen"));
+    const std::filesystem::path poster = data.path() / "webPoster1.png";
+    std::vector<Tampering> cases{{"damaged", [](const auto& file) { writeFile(file, "damaged"); }}};
+    std::ranges::copy(
+        unreadableFiles(readFile(poster, kMostPictureFileBytes).value(), kMostPictureFileBytes + 1),
+        std::back_inserter(cases));
+    for (const auto& [what, leave] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(poster);
+        leave(poster);
+        player->open("LastScreen");
+        player->wait(0.9);
+        EXPECT_TRUE(player->input());
+        EXPECT_FALSE(player->sees("black_screen"));
+    }
 }
 
 TEST_F(Feeds, TheFinalScreensButtonsActOnlyWhileNoPosterCoversThem) {
@@ -251,11 +263,12 @@ TEST_F(Feeds, AFailedDownloadNeverPairsTheOldPosterWithTheNewLink) {
 
 TEST_F(Feeds, ANewPosterThatIsNotKeptIsFetchedAgainAndOpensItsOwnLink) {
     closeEverySlot();
-    const std::filesystem::path inTheWay = data.path() / "webPoster1.png.part";
+    const std::filesystem::path inTheWay = data.path() / "webPoster1.png";
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"a quit during its drop-in", [&] { awaitResponses(0.4); }},
         {"a save that fails",
          [&] {
+             std::filesystem::remove(inTheWay);
              std::filesystem::create_directory(inTheWay);
              awaitResponses();
          }},
@@ -312,6 +325,28 @@ TEST_F(Feeds, PicturesThatArriveAfterTheTitleHasGoneChangeNothing) {
     EXPECT_FALSE(player->sees("S_screen1_pan")) << "the first step waits for the board";
 }
 
+// The hidden list and the advert of the title answer while it fades out: nothing fetches their
+// pictures, and the chooser opens as ever.
+TEST_F(Feeds, FeedsThatAnswerWhileTheTitleFadesOutFetchNoPicture) {
+    serveList(16);
+    server.serve(kNewGameFeed, R"({"singlegame": [)" + entry(picture(20), link(20)) + "]}");
+    server.hold(kListFeed);
+    server.hold(kNewGameFeed);
+    launch().waitForInput();
+    player->tapOn("play.png");
+    player->waitUntil([&] { return player->scene() == "LevelSelect"; }, "the fade to the chooser");
+    server.release(kListFeed);
+    server.release(kNewGameFeed);
+    awaitResponses(0);
+    ASSERT_TRUE(director().isChanging()) << "the answers came after the fade";
+    player->waitForScene("LevelSelect");
+    awaitResponses();
+    EXPECT_EQ(server.requests("/0"), 0);
+    EXPECT_EQ(server.requests("/20"), 0);
+    player->waitForInput();
+    EXPECT_FALSE(player->sees("web_"));
+}
+
 TEST_F(Feeds, TheListFillsScrollsAndOpensALink) {
     serveList(150);
     server.hold("/15");
@@ -345,6 +380,38 @@ TEST_F(Feeds, TheListFillsScrollsAndOpensALink) {
     closePopup();
     EXPECT_TRUE(player->input());
     EXPECT_EQ(server.requests("/5"), 1);
+}
+
+TEST_F(Feeds, AGamesNameIsDrawnWithinItsOwnBox) {
+    // What the name of the first game leaves of the second box and of the third, below it.
+    const auto neighbours = [&](const std::string& name) {
+        std::string entries = entry(picture(0), link(0), name);
+        for (int i = 1; i < 16; ++i) {
+            entries += "," + entry(picture(i), link(i), numbered("Game ", i));
+        }
+        server.serve(kListFeed, R"({"moregame": [)" + entries + "]}");
+        launch().waitForInput();
+        player->tapOn("BT_Level_MoreApps");
+        awaitResponses();
+        player->snap();
+        const Image shot = player->screenshot();
+        std::vector<Pixel> pixels;
+        for (const NodeInfo& box : player->seen("game_box")) {
+            for (int y = box.box.low().y; box.tag > 0 && box.tag < 3 && y < box.box.high().y; ++y) {
+                for (int x = box.box.low().x; x < box.box.high().x; ++x) {
+                    pixels.push_back(shot.at(x, y));
+                }
+            }
+        }
+        return pixels;
+    };
+    std::string accents = "e";
+    for (int i = 0; i < 80; ++i) {
+        accents += "\u0301";
+    }
+    const std::vector<Pixel> plain = neighbours("e");
+    EXPECT_FALSE(plain.empty());
+    EXPECT_TRUE(neighbours(accents) == plain);
 }
 
 TEST_F(Feeds, TheNewGameAdvertShowsTheLastEntryAndIsFetchedOnce) {
@@ -385,13 +452,19 @@ TEST_F(Feeds, AnIconHoldsNoMoreThanTwiceItsLargestShownSize) {
     }
 }
 
-TEST_F(Feeds, AnUnsafeLinkIsNotOpened) {
-    server.serve(kPosterFeed, R"({"banner1": [)" + entry(picture(1), "file:///etc/passwd") + "]}");
-    launch();
-    awaitResponses();
-    player->tapOn("web_poster");
-    EXPECT_EQ(player->timesHeard("button.mp3"), 1);
-    EXPECT_THAT(storeLinks(*player), IsEmpty());
+TEST_F(Feeds, AnUnsafeLinkIsNotOpenedNorKept) {
+    for (const std::string& unsafe :
+         {std::string("file:///etc/passwd"), "market://" + std::string(100'000, 'x')}) {
+        SCOPED_TRACE(unsafe.substr(0, 20));
+        server.serve(kPosterFeed, R"({"banner1": [)" + entry(picture(1), unsafe) + "]}");
+        launch();
+        awaitResponses();
+        player->tapOn("web_poster");
+        EXPECT_EQ(player->timesHeard("button.mp3"), 1);
+        EXPECT_THAT(storeLinks(*player), IsEmpty());
+        launch();
+        EXPECT_THAT(player->named("log"), Not(Contains(HasSubstr("damaged"))));
+    }
 }
 
 TEST_F(Feeds, OnlineTheStripShowsTheNetworksBannerWhileThereIsOne) {
@@ -446,6 +519,8 @@ TEST_F(BadService, WhatIsNoFeedOrNoPictureLeavesTheGamePlayable) {
         {"a number for a text",
          everyArray(R"([{"icon": 1, "bannerportrait": 1, "ituneslink": 1, "appname": 1}])")},
         {"no picture", everyArray("[" + entry(server.url("/text"), link(1)) + "]")},
+        {"a picture over plain HTTP",
+         everyArray("[" + entry(server.plainUrl("/1"), link(1)) + "]")},
         {"a number beyond the exponent's range",
          R"({"banner1": [], "a": 0.00000000000000000001e-2147483639})"},
         {"a damaged GIF", served("/gif", damagedGif())},
@@ -467,6 +542,48 @@ TEST_F(BadService, WhatIsNoFeedOrNoPictureLeavesTheGamePlayable) {
         launch();
         awaitResponses();
         expectNoAdverts();
+    }
+}
+
+TEST_F(BadService, AFailedOrPlainAnswerKeepsTheStoredFeedsAndShowsNothing) {
+    const std::string good = everyArray("[" + entry(picture(1), link(1)) + "]");
+    serveEverywhere(good);
+    launch();
+    awaitResponses();
+    const auto stored = [&] {
+        std::map<std::string, std::optional<std::string>> files;
+        for (const char* name : {"bannerFile.json", "moregame.json", "singlegame.json"}) {
+            files[name] = readFile(data.path() / name, kMostBodyBytes);
+        }
+        return files;
+    };
+    const auto before = stored();
+    ASSERT_EQ(before.at("bannerFile.json"), good);
+
+    const std::pair<const char*, std::function<void()>> answers[] = {
+        {"a bad gateway's page", [&] { serveEverywhere("<html>Bad gateway</html>", 502); }},
+        {"a feed that is not found", [&] { serveEverywhere(good, 404); }},
+        {"a feed from a failing server", [&] { serveEverywhere(good, 500); }},
+        {"a picture that is not found",
+         [&] {
+             serveEverywhere(good);
+             server.serve("/1", encodePicture(colour(1), 64, 64), 404);
+         }},
+        {"feeds redirected to plain HTTP",
+         [&] {
+             for (const std::string& feed : {kPosterFeed, kListFeed, kNewGameFeed}) {
+                 server.serve("/plain" + feed, good);
+                 server.redirect(feed, server.plainUrl("/plain" + feed));
+             }
+         }},
+    };
+    for (const auto& [what, answer] : answers) {
+        SCOPED_TRACE(what);
+        answer();
+        launch();
+        awaitResponses();
+        expectNoAdverts();
+        EXPECT_EQ(stored(), before);
     }
 }
 

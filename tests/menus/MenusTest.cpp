@@ -1,7 +1,9 @@
 #include "engine/Files.h"
 #include "shell/ActivityCalls.h"
 #include "shell/BuildSettings.h"
+#include "support/Pictures.h"
 #include "support/Playthrough.h"
+#include "support/Tampering.h"
 
 namespace mirabun {
 namespace {
@@ -204,13 +206,21 @@ TEST(FinalScreen, ShareWritesTheFramedPictureBeforeItAsksTheActivity) {
 }
 
 TEST(FinalScreen, AnUnreadablePhotoGivesAnEmptyFrame) {
-    Player player;
-    writeFile(engine().writablePath("RenderedImage.jpg"), "not a picture");
-    player.open("LastScreen");
-    const Pixel backdrop = player.pixelAt({384, 400});
-    player.wait(1);
-    EXPECT_TRUE(player.sees("whiteFrame"));
-    EXPECT_EQ(player.pixelAt({384, 400}), backdrop);
+    std::vector<Tampering> cases{
+        {"not a picture", [](const auto& file) { writeFile(file, "not a picture"); }}};
+    std::ranges::copy(unreadableFiles(encodePicture({200, 40, 40, 255}, 768, 1024, Encoding::Jpeg),
+                                      kMostPictureFileBytes + 1),
+                      std::back_inserter(cases));
+    for (const auto& [what, leave] : cases) {
+        SCOPED_TRACE(what);
+        Player player;
+        leave(engine().writablePath("RenderedImage.jpg"));
+        player.open("LastScreen");
+        const Pixel backdrop = player.pixelAt({384, 400});
+        player.wait(1);
+        EXPECT_TRUE(player.sees("whiteFrame"));
+        EXPECT_EQ(player.pixelAt({384, 400}), backdrop);
+    }
 }
 
 }  // namespace

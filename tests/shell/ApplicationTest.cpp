@@ -4,6 +4,7 @@
 #include "shell/ActivityCalls.h"
 #include "shell/ScreenManager.h"
 #include "support/Playthrough.h"
+#include "support/Tampering.h"
 
 namespace mirabun {
 namespace {
@@ -31,16 +32,46 @@ TEST(Application, ASecondRunKeepsTheSoundSwitchAndLocksTheVideoItems) {
 }
 
 TEST(Application, DamagedSettingsAreReplacedByTheDefaults) {
+    std::vector<Tampering> cases;
     for (const char* damaged : {R"({"isFirstTime": true, "isSou)",
                                 R"({"isFirstTime": true, "isSound": false, "getPosterTurnIndex": 3,
                                     "a": 0.00000000000000000001e-2147483639})"}) {
-        SCOPED_TRACE(damaged);
+        cases.push_back({damaged, [damaged](const auto& file) { writeFile(file, damaged); }});
+    }
+    std::ranges::copy(
+        unreadableFiles(R"({"isFirstTime": true, "isSound": false, "getPosterTurnIndex": 3})",
+                        1 << 20),
+        std::back_inserter(cases));
+    for (const auto& [what, leave] : cases) {
+        SCOPED_TRACE(what);
         const TemporaryFolder data;
-        writeFile(data.path() / "settings.json", damaged);
+        const std::filesystem::path file = data.path() / "settings.json";
+        leave(file);
         const Player player({.data = data.path()});
         EXPECT_THAT(player.named("log"), Contains(HasSubstr("damaged")));
         EXPECT_TRUE(audio().isMusicPlaying());
-        EXPECT_EQ(Settings(data.path() / "settings.json").getInt("getPosterTurnIndex"), 1);
+        EXPECT_EQ(Settings(file).getInt("getPosterTurnIndex"), 1);
+    }
+}
+
+TEST(Application, WritesItsFilesAfreshAndNeverThroughALinkInTheWay) {
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path victim = elsewhere.path() / "kept";
+    for (const auto& [what, leave] : linksInTheWay(victim)) {
+        SCOPED_TRACE(what);
+        writeFile(victim, "kept");
+        const TemporaryFolder data;
+        const std::array files{data.path() / "settings.json", data.path() / "RenderedImage.jpg"};
+        std::ranges::for_each(files, leave);
+        Player player({.data = data.path()});
+        player.open("Salad_Level4");
+        player.playTo("LastScreen");
+        EXPECT_EQ(readFile(victim, 1 << 10), "kept");
+        for (const std::filesystem::path& file : files) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)))
+                << file.filename();
+        }
+        EXPECT_GT(savedPhoto().width, 0);
     }
 }
 

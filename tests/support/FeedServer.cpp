@@ -21,18 +21,27 @@ FeedServer::FeedServer() {
     server_ = std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
     server_->set_keep_alive_max_count(1);
     server_->set_tcp_nodelay(true);
-    server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-        const Page page = fetch(request.path);
-        response.status = page.status;
-        response.set_content(page.body, "application/octet-stream");
-        if (!page.location.empty()) {
-            response.set_redirect(page.location);
-        }
-    });
+    plainServer_ = std::make_unique<httplib::Server>();
+    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+        this->answer(request, response);
+    };
+    server_->Get(".*", answer);
+    plainServer_->Get(".*", answer);
     port_ = server_->bind_to_any_port("127.0.0.1");
+    plainPort_ = plainServer_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
-    while (!server_->is_running()) {
+    plainThread_ = std::thread([this] { plainServer_->listen_after_bind(); });
+    while (!server_->is_running() || !plainServer_->is_running()) {
         std::this_thread::yield();
+    }
+}
+
+void FeedServer::answer(const httplib::Request& request, httplib::Response& response) {
+    const Page page = fetch(request.path);
+    response.status = page.status;
+    response.set_content(page.body, "application/octet-stream");
+    if (!page.location.empty()) {
+        response.set_redirect(page.location);
     }
 }
 
@@ -43,7 +52,9 @@ FeedServer::~FeedServer() {
     }
     released_.notify_all();
     server_->stop();
+    plainServer_->stop();
     thread_.join();
+    plainThread_.join();
 }
 
 FeedServer::Page FeedServer::fetch(const std::string& path) {
@@ -56,6 +67,10 @@ FeedServer::Page FeedServer::fetch(const std::string& path) {
 
 std::string FeedServer::url(const std::string& path) const {
     return numbered("https://127.0.0.1:", port_, path);
+}
+
+std::string FeedServer::plainUrl(const std::string& path) const {
+    return numbered("http://127.0.0.1:", plainPort_, path);
 }
 
 DriverOptions FeedServer::options(const std::filesystem::path& data) const {

@@ -8,18 +8,23 @@
 #include "driver/Driver.h"
 
 namespace httplib {
+struct Request;
+struct Response;
+class Server;
 class SSLServer;
-}
+}  // namespace httplib
 
 namespace mirabun {
 
 // The web service, over HTTPS on the loopback address, with a certificate made for the occasion.
+// The same pages are also served over plain HTTP, which the game must not speak.
 class FeedServer {
 public:
     FeedServer();
     ~FeedServer();
 
     std::string url(const std::string& path = "") const;
+    std::string plainUrl(const std::string& path) const;
     // Those of a game that uses this server and trusts it.
     DriverOptions options(const std::filesystem::path& data = {}) const;
 
@@ -44,6 +49,7 @@ private:
     };
 
     void setHeld(const std::string& path, bool held);
+    void answer(const httplib::Request& request, httplib::Response& response);
     Page fetch(const std::string& path);
 
     TemporaryFolder folder_;
@@ -52,8 +58,11 @@ private:
     std::map<std::string, Page> pages_;
     bool closing_ = false;
     std::unique_ptr<httplib::SSLServer> server_;
+    std::unique_ptr<httplib::Server> plainServer_;
     int port_ = 0;
+    int plainPort_ = 0;
     std::thread thread_;
+    std::thread plainThread_;
 };
 
 }  // namespace mirabun

@@ -16,7 +16,7 @@ std::string png(Pixel colour, int width, int height) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "picture.png";
     Image{width, height, std::vector(static_cast<size_t>(width) * height, colour)}.save(file);
-    return readFile(file).value();
+    return readFile(file, kMostPictureFileBytes).value();
 }
 
 std::string bigEndian(uint32_t value) {

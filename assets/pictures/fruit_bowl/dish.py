@@ -5,7 +5,7 @@ import random
 from .. import add
 from ..kit import board, fruit
 from ..kit.card import CARD_HEIGHT, CARD_WIDTH, card
-from ..kit.crockery import bowl_above, bowl_back, bowl_front, plate
+from ..kit.crockery import bowl_above, bowl_back, bowl_front, hollow, leftovers, plate
 from ..kit.mixing import wound
 from ..kit.morsels import DARK_LEAF, grains, leaf, sprout
 from ..kit.palette import BLUE, PURPLE, WHITE
@@ -80,10 +80,17 @@ def _served(fruits, juice):
     )
 
 
+def _eaten(juice):
+    """The inside of the serving bowl once the fruit has gone: some juice and a few bits."""
+    bits = (pieces.KIWI[1], pieces.MANGO[0], pieces.BLUEBERRY[2], pieces.WATERMELON[0])
+    inside = hollow(_DISH_SHAPE[0], _DISH_SHAPE[3])
+    return join(inside, at(0, 24, leftovers(200, 86, juice, bits, 5)))
+
+
 def _declare_dish():
     front = bowl_front(*_DISH_SHAPE)
-    # Bites uncover the back picture alone, so it is the whole bowl.
-    back = bowl_back(*_DISH_SHAPE) + front
+    # Bites uncover what is beneath the fruit; the front lies over both.
+    back = bowl_back(*_DISH_SHAPE) + _eaten(_JUICE[1])
     seasoning = grains(_SALT, 50, 190, 100, 7, 1.8) + grains(_PEPPER, 36, 190, 100, 9, 1.5)
     layers = {"back": back, "salt": at(0, -10, seasoning), "frant": front}
     for group, fruits in GROUPS.items():

@@ -1,6 +1,7 @@
 """The fruits that are sliced. All slices of a fruit share a canvas, and stacked they are whole.
 
-Each slice hides the cut face of the next one to its left, until it is pushed aside.
+Each slice hides the cut face of the next one to its left, until it is pushed aside, so a whole
+fruit shows no cut.
 The first is pushed up to the resting knife, so the right ends are short and the stalks on the left.
 """
 
@@ -8,13 +9,15 @@ from ..kit import fruit
 from ..kit.crockery import cast
 from ..kit.morsels import DARK_LEAF, dots, leaf, sprout, stalk
 from ..kit.palette import INK, WHITE
-from ..kit.svg import at, circle, clipped, down, ellipse, highlight, join, path, polar, polygon
-from ..kit.svg import radial, stroke
+from ..kit.svg import across, at, circle, clipped, down, ellipse, highlight, join, path, polar
+from ..kit.svg import polygon, radial, stroke
 from .pieces import centred
 
 _CANVAS = (460, 300)
 _FAR = 300
 _LINE = 4
+# How far a slice reaches over the cut face of the next one, so that the face's outline is hidden.
+_OVERLAP = 5
 
 
 def _edges(points):
@@ -47,12 +50,11 @@ def _slice(outline, skin, face, bulge, left, right):
     inside = path(polygon(outline), WHITE)
     end = _FAR if right is None else right
     if left is None:
-        band, mark = f"M{-_FAR} {-_FAR}V{_FAR}", ""
+        band = f"M{-_FAR} {-_FAR}V{_FAR}"
     else:
-        edge = _near_edge(outline, left - 1, bulge)
-        band = f"M{left - 1} {-_FAR}L{edge}V{_FAR}"
-        mark = clipped(inside, stroke(f"M{edge}", INK, 2.5, opacity=0.55))
-    body = clipped(path(f"{band}H{end}V{-_FAR}Z", WHITE), skin) + mark
+        edge = left - _OVERLAP
+        band = f"M{edge} {-_FAR}L{_near_edge(outline, edge, bulge)}V{_FAR}"
+    body = clipped(path(f"{band}H{end}V{-_FAR}Z", WHITE), skin)
     if right is None:
         return body
     top, bottom = _span(outline, right)
@@ -98,15 +100,18 @@ def _mango_face(rx, ry):
 
 
 def _declare_mango():
-    outline = _rounded([(-178, -30), (-146, -112), (-50, -142), (50, -122), (130, -122), (166, -84),
-                        (152, -6), (96, 62), (0, 94), (-110, 88), (-172, 40)])
-    top = stalk("M-160-58L-184-72", fruit.TWIG, 9)
+    # Lying on its side: broad and round at the stalk, narrowing to a blunt beak below on the right.
+    outline = _rounded([(-182, -14), (-166, -82), (-108, -126), (-20, -140), (70, -128),
+                        (138, -94), (172, -44), (182, 8), (168, 50), (132, 66), (80, 70),
+                        (20, 80), (-50, 88), (-118, 76), (-166, 40)])
+    top = stalk("M-170-46L-192-58", fruit.TWIG, 9)
     skin = top + _skin(
-        outline, radial("#ffe45e", "#ffb020", "#f5602e"),
-        ellipse(-150, -30, 90, 110, "#f5502e", opacity=0.2, filter="url(#blur-18)"),
-        highlight("M-104-94Q-54-120 6-108", 11),
-        dots([(70, 20), (84, -14), (60, -40), (-10, 44), (-70, 30), (134, -44)], 2.4, "#ffe9a0"),
-    ) + sprout(-178, -68, 190, 1.1, leaf(DARK_LEAF, 24))
+        outline, across("#8fcf48", "#d8dc4a", "#ffc83a", "#ff8a2e"),
+        ellipse(110, -70, 100, 80, "#f0453a", opacity=0.45, filter="url(#blur-18)"),
+        ellipse(-150, 0, 70, 90, "#5faf3a", opacity=0.35, filter="url(#blur-18)"),
+        highlight("M-110-96Q-60-124 0-116", 11),
+        dots([(70, 20), (84, -14), (60, -40), (-10, 44), (-70, 30), (134, -44)], 2.4, "#fff2b0"),
+    ) + sprout(-184, -52, 190, 1.1, leaf(DARK_LEAF, 24))
     _declare(4, outline, skin, _mango_face, 22, (121, 32, -43, -102))
 
 

@@ -28,19 +28,28 @@ def ripple(radius, width):
     return edge + circle(0, 0, radius, "none", width, stroke=YOLK[0])
 
 
+# Where the sign's finger taps, and the middle and the width of its words.
+_TAP = (70, 24)
+_WORDS = (270, 300)
+_SIGN_SIZE = (440, 140)
+
+
 def sign(words, colours):
+    """A slim bubble that points down at what it is about, with a finger tapping on its left."""
     bubble = (
-        "M58 8H382Q430 8 430 56V74Q430 122 382 122H250L220 156L190 122H58Q10 122 10 74V56"
-        "Q10 8 58 8Z"
+        "M50 8H390Q430 8 430 48V60Q430 100 390 100H250L220 128L190 100H50Q10 100 10 60V48"
+        "Q10 8 50 8Z"
     )
+    middle, width = _WORDS
     return join(
         at(0, 6, path(bubble, INK, opacity=0.25)),
         path(bubble, WHITE, 5),
-        rect(21, 19, 398, 92, down(*colours), rx=39),
-        highlight("M58 29H382", 6, 0.4),
-        at(72, 32, hand(), turn=-12, scale=0.42),
-        lettering(words, 262, 81, fitting_size(words, 320, 52)),
-        at(414, 26, star(20), turn=15),
+        rect(21, 19, 398, 70, down(*colours), rx=30),
+        highlight("M50 28H390", 6, 0.4),
+        at(*_TAP, ripple(24, 3), ripple(12, 4)),
+        at(*_TAP, hand(), turn=-14, scale=0.5),
+        lettering(words, middle, 70, fitting_size(words, width, 46)),
+        at(414, 22, star(18), turn=15),
     )
 
 
@@ -55,5 +64,5 @@ add(
     at(55, 40, ripple(32, 3), ripple(18, 5)),
     at(55, 36, hand(), scale=(0.58, 0.54)),
 )
-add("tap_to_eat.png", 440, 170, sign("Tap to eat!", PINK))
-add("tap_to_drink.png", 440, 170, sign("Tap to drink!", BLUE))
+add("tap_to_eat.png", *_SIGN_SIZE, sign("Tap to eat!", PINK))
+add("tap_to_drink.png", *_SIGN_SIZE, sign("Tap to drink!", BLUE))

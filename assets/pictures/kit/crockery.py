@@ -4,10 +4,12 @@
 so leave that much canvas, or pass shade=False.
 """
 
+import random
+
 from .palette import BLUE, CHINA, CREAM, INK, PINK, STEEL, WHITE
 from .svg import (
-    across, at, blurred, circle, clipped, down, ellipse, group, highlight, join, path, polar,
-    radial, rect, ring, stroke,
+    across, at, blob, blurred, circle, clipped, down, ellipse, group, highlight, join, path, polar,
+    radial, rect, ring, scatter, stroke,
 )
 
 MARGIN = 14
@@ -68,6 +70,28 @@ def bowl_back(width, depth, tones=BLUE, tilt=BOWL_TILT, shade=True):
         ellipse(0, 0, rx, ry, tones[0], 4),
         ellipse(0, 0, rx - 9, ry - 7, across(_HOLLOW, CHINA[1], WHITE), 2, stroke=tones[1]),
     )
+
+
+def hollow(width, tilt=BOWL_TILT):
+    """The inside of an empty bowl_back: pale where it is deepest, shaded under the far rim."""
+    rx, ry = width / 2 - 9, width / 2 * tilt - 7
+    return clipped(
+        ellipse(0, 0, rx, ry, INK),
+        ellipse(0, ry * 0.3, rx * 1.1, ry * 1.2, radial(WHITE, CHINA[1], _HOLLOW)),
+        blurred(6, path(f"M{-rx} 0A{rx} {ry} 0 0 1 {rx} 0A{rx} {ry * 0.7} 0 0 0 {-rx} 0Z",
+                        _HOLLOW, opacity=0.5)),
+    )
+
+
+def leftovers(rx, ry, smear, crumbs, seed):
+    """What eating leaves on a dish, over an oval around the origin: smears and crumbs."""
+    chance = random.Random(seed)
+    smears = (path(blob(rx * chance.uniform(0.26, 0.4), ry * chance.uniform(0.2, 0.32), seed + i,
+                        0.3), smear, opacity=0.8)
+              for i in range(4))
+    placed = (at(chance.uniform(-0.6, 0.6) * rx, chance.uniform(-0.5, 0.5) * ry, part)
+              for part in smears)
+    return join(placed, scatter(crumbs, 28, rx * 0.82, ry * 0.75, seed, 0.75))
 
 
 def _bowl_wall(rx, ry, bottom):

@@ -1,10 +1,12 @@
 """Vegetables, whole and cut. The leafy ones are in greens."""
 
+import random
+
 from .morsels import DARK_LEAF, LEAF_EDGE, LINE, ball, cube, disc, dots, frill, leaf, solid
 from .morsels import sprout, stalk
 from .palette import GREEN, LEAF, RED, WHITE, YOLK
-from .svg import at, blob, circle, ellipse, highlight, join, path, polar, polygon, radial, rect
-from .svg import ring, stroke
+from .svg import at, blob, circle, down, ellipse, highlight, join, path, polar, polygon, radial
+from .svg import rect, ring, smooth, stroke
 
 CARROT = ("#ffab45", "#f57418")
 AVOCADO = ("#f4f5a8", "#a9d24e")
@@ -51,9 +53,11 @@ def avocado():
 
 
 def avocado_slice():
-    d = "M-47 18C-38-36 38-36 47 18Q44 22 38 18C20 2-20 2-38 18Q-44 22-47 18Z"
-    rind = stroke("M-47 18C-38-36 38-36 47 18", "#62a832", 13)
-    return solid(d, AVOCADO, rind, highlight("M-20-5Q-8-11 4-10", 3), edge="#35601e")
+    """A thin crescent cut lengthwise: dark skin, flesh from green at the skin to butter yellow."""
+    d = "M-47 18C-38-36 38-36 47 18Q44 22 38 18C20-8-20-8-38 18Q-44 22-47 18Z"
+    flesh = path(d, down("#86c93a", "#cfe765", "#fbf2a0"))
+    rind = stroke("M-47 18C-38-36 38-36 47 18", AVOCADO_SKIN[1], 7)
+    return solid(d, AVOCADO, flesh, rind, highlight("M-20-10Q-8-15 4-14", 3), edge="#23401a")
 
 
 def capsicum(tones=RED_CAPSICUM):
@@ -80,8 +84,27 @@ def capsicum_strip(tones=RED_CAPSICUM):
     return stalk(d, tones[1], 14) + stroke(d, tones[0], 7) + highlight("M-24-6Q-12-13 2-12", 3)
 
 
-def capsicum_cube(tones=RED_CAPSICUM):
-    return cube(tones)
+# The pale flesh inside a capsicum's wall, for each colour of skin.
+_CAPSICUM_FLESH = {RED_CAPSICUM: ("#ffd6c8", "#f7a08a"), GREEN_CAPSICUM: ("#eaf8c8", "#b6de84")}
+
+
+def capsicum_cube(tones=RED_CAPSICUM, seed=0):
+    """A diced piece of the wall: glossy skin on top, and the pale cut flesh along its near edge.
+
+    The seed makes each piece a little differently cut; all are about 80 across, like a cube.
+    """
+    chance = random.Random(seed)
+    corners = [polar(chance.uniform(30, 40), 90 * i + 45 + chance.uniform(-16, 16))
+               for i in range(4)]
+    top = [(x * 1.06, y * 0.8 - 6) for x, y in corners]
+    skin = smooth(top)
+    cut = smooth([(x, y + 16) for x, y in top])
+    return join(
+        path(cut, down(*_CAPSICUM_FLESH[tones]), 4.5),
+        path(skin, radial(*tones), 4.5),
+        highlight(f"M{top[3][0] * 0.5:.1f} {top[3][1] * 0.6:.1f}Q0 {top[3][1] * 0.75:.1f} "
+                  f"{top[0][0] * 0.5:.1f} {top[0][1] * 0.6:.1f}", 4.5, 0.75),
+    )
 
 
 def _bulb(tones, seam):

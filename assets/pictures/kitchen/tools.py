@@ -65,9 +65,21 @@ add("S_screen3_bowl.png", 460, 460, at(230, 230, bowl_above(215)))
 add("FB_screen1_chopping_board.png", 650, 480, at(325, 240, chopping_board(620, 448)))
 
 
-@picture("eating.png", 130, 130)
-def bite():
-    return at(65, 65, circle(0, 0, 50, WHITE), ring(9, 45, circle(0, 0, 19, WHITE)))
+_BITE = 50
+_TEETH = (9, 40, 17)
+_BITE_EDGE = 4
+
+
+def _bitten(colour, grown=0):
+    """A round bite with the marks of teeth along its edge, grown outwards by `grown`."""
+    count, reach, tooth = _TEETH
+    return at(65, 65, circle(0, 0, _BITE + grown, colour),
+              ring(count, reach, circle(0, 0, tooth + grown, colour)))
+
+
+# What a bite takes away, and the edge that it leaves on the food around it.
+add("eating.png", 130, 130, _bitten(WHITE))
+add("eating_edge.png", 130, 130, _bitten(INK, _BITE_EDGE))
 
 
 for _name in ("detectDiff.png", "detectSpr_img.png"):

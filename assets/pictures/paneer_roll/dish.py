@@ -3,13 +3,13 @@
 from .. import add
 from ..kit import board
 from ..kit.card import CARD_HEIGHT, CARD_WIDTH, card
-from ..kit.crockery import serving_plate
+from ..kit.crockery import leftovers, serving_plate
 from ..kit.greens import coriander
 from ..kit.palette import ORANGE
 from ..kit.pantry import bread_slice, milk, paneer
 from ..kit.svg import at, join, scatter
 from . import centred
-from .filling import FLECK, LEAF
+from .filling import FLECK, LEAF, SPICED, crumbs
 from .rolls import FRIED, roll
 
 CANVAS = (660, 400)
@@ -37,7 +37,9 @@ _ROWS = (
     (coriander(), "Coriander: vitamin K"),
 )
 
-centred("PR_screen4_plate.png", *CANVAS, _plate())
+# Bites uncover the plate with what the rolls leave on it.
+_EATEN = at(0, 22, leftovers(190, 70, SPICED[2], (*crumbs(SPICED)[:4], FLECK, LEAF), 7))
+centred("PR_screen4_plate.png", *CANVAS, _plate(), _EATEN)
 centred("PR_screen4_plate_paneer_roll.png", *CANVAS, _served_rolls())
 add(
     "BT_Level_3.png", CARD_WIDTH, CARD_HEIGHT,

@@ -1,4 +1,4 @@
-"""The filling, from grated paneer on its plate to the spoonful on the bread."""
+"""The filling, from crumbled paneer on its plate to the spoonful on the bread."""
 
 import random
 
@@ -19,7 +19,7 @@ PEPPER = ("#3b2a20", "#5f4634", "#2a1d16")
 SPICE = ("#e2481f", "#b92f12", "#ff8a45")
 MILK_EDGE = "#b7cfe3"
 
-# The light and the dark tone of the shreds, and their edge.
+# The light and the dark tone of the crumbs, and their edge.
 PLAIN = (*PANEER, "#c4a56f")
 TINGED = ("#fff6d6", "#fbe2a2", "#cf9f55")
 SPICED = ("#ffe7a3", "#fbc562", "#cf8a35")
@@ -28,23 +28,28 @@ LAYER_SIZE = 380
 HEAP_RADIUS = 150
 
 
-def _shreds(tones):
+# The sizes of the crumbs, from a speck to a lump.
+_CRUMB_SIZES = (4, 6, 8.5, 11, 7, 13, 5, 9.5)
+
+
+def crumbs(tones):
+    """Crumbled paneer: lumpy crumbs of many sizes, lit from the upper left."""
     light, dark, edge = tones
-    curls = ("M-13 2Q0-7 13 1", "M-10-2Q0 5 11-1", "M-15 0Q-5-5 2 0T15-1")
-    return [
-        stroke(curl, edge, 10.5) + stroke(curl, colour, 7.5)
-        for colour in (light, dark, light)
-        for curl in curls
-    ]
+    lumps = []
+    for seed, radius in enumerate(_CRUMB_SIZES):
+        lump = blob(radius, radius * 0.82, seed, 0.28, 7)
+        shine = circle(-radius * 0.3, -radius * 0.3, radius * 0.32, WHITE, opacity=0.7)
+        lumps.append(path(lump, radial(light, dark), 2, stroke=edge) + shine)
+    return lumps
 
 
 def _heap(tones, rx, ry, seed):
-    """Grated paneer; the shreds stick out a little beyond the oval."""
+    """Crumbled paneer; the crumbs stick out a little beyond the oval."""
     outline = blob(rx + 6, ry + 6, seed, 0.04, 16)
     return join(
         cast(path(outline, INK)),
         path(outline, radial(tones[0], tones[1]), 3),
-        scatter(_shreds(tones), round(rx * ry / 40), rx - 4, ry - 4, seed),
+        scatter(crumbs(tones), round(rx * ry / 55), rx - 4, ry - 4, seed),
     )
 
 
@@ -115,6 +120,8 @@ _declare_bowl()
 centred("PR_screen1_plate_paneer.png", 170, 170, _heap(PLAIN, 64, 64, 2))
 centred("PR_screen1_plate_coriander.png", 170, 170, scatter([LEAF], 44, 56, 56, 3))
 centred("PR_screen1_coriander_pieces.png", 40, 40, LEAF)
+centred("PR_screen1_paneer_pieces.png", 40, 40, *(at(x, y, crumb) for (x, y), crumb in
+                                                 zip(((-8, -6), (9, -3), (0, 9)), crumbs(PLAIN)[2:])))
 
 centred("PR_screen2_bowl.png", 280, 280, bowl_above(126, PINK))
 centred("PR_screen2_mix_1.png", 220, 220, mixture(92, 92, 8))

@@ -5,11 +5,11 @@ import random
 from .. import add
 from ..kit import board
 from ..kit.card import CARD_HEIGHT, CARD_WIDTH, card
-from ..kit.crockery import serving_plate
+from ..kit.crockery import leftovers, serving_plate
 from ..kit.greens import spring_onion
 from ..kit.palette import INK, SUN, WHITE
 from ..kit.pantry import CRUST, bread_slice
-from ..kit.svg import at, blurred, clipped, down, join, path, radial, rect
+from ..kit.svg import at, blob, blurred, clipped, down, join, path, radial, rect
 from ..kit.vegetables import capsicum, carrot
 from .filling import BITS, CHEESE_FOLD, CREAM_CHEESE, FILLING, dollop
 from .spreading import CRUMB, pores
@@ -73,10 +73,19 @@ def _plate():
     return at(0, 56, serving_plate(294, 134))
 
 
+def _crumbs():
+    """Crumbs of bread and filling, from the sandwich."""
+    return tuple(path(blob(10, 7, seed, 0.35, 6), colour, 2.5)
+                 for seed, colour in enumerate((CRUMB[1], CRUST[1], FILLING[0], CRUMB[0])))
+
+
 def _declare_dish():
     layers = {"plate": _plate(), "bread": _sandwich()}
+    # Bites uncover the plate with what the sandwich leaves on it.
+    eaten = {"plate": at(0, 40, leftovers(180, 70, FILLING[1], _crumbs(), 8))}
     for name, layer in layers.items():
-        add(f"sw3_{name}.png", *DISH_SIZE, at(DISH_SIZE[0] / 2, DISH_SIZE[1] / 2, layer))
+        add(f"sw3_{name}.png", *DISH_SIZE,
+            at(DISH_SIZE[0] / 2, DISH_SIZE[1] / 2, layer, eaten.get(name, "")))
     dish = at(0, 6, layers.values(), scale=0.82)
     add("BT_Level_2.png", CARD_WIDTH, CARD_HEIGHT, card("Sandwich", SUN, dish))
 

@@ -18,11 +18,13 @@ def carrot_shred():
     return stalk(d, CARROT[1], 17, "#8f3f10") + stroke(d, CARROT[0], 9)
 
 
-CAPSICUM = at(0, 0, capsicum_cube(), scale=0.42)
+# Diced capsicum comes in pieces of a few shapes.
+CAPSICUMS = [at(0, 0, capsicum_cube(seed=seed), scale=0.42) for seed in range(3)]
+CAPSICUM = CAPSICUMS[0]
 SHRED = at(0, 0, carrot_shred(), scale=0.52)
 ONION = at(0, 0, spring_onion_ring(), scale=0.34)
 CORIANDER = sized(coriander_leaf(), 0.42, 1.8)
-BITS = [CAPSICUM, CORIANDER, SHRED, ONION, CAPSICUM, SHRED, CORIANDER]
+BITS = [CAPSICUMS[0], CORIANDER, SHRED, ONION, CAPSICUMS[1], SHRED, CORIANDER, CAPSICUMS[2]]
 
 
 def swirl(radius, turns, start=0):

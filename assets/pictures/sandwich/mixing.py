@@ -9,7 +9,7 @@ from ..kit.svg import at, blob, polar, rect, ring, scatter
 from ..kit.vegetables import capsicum_cube
 from ..kitchen.tools import DIPPING_SPOON_SIZE, on_dipping_spoon
 from .filling import (
-    CAPSICUM, CHEESE_FOLD, CORIANDER, CREAM_CHEESE, FILLING, FILLING_FOLD, ONION, SHRED,
+    CAPSICUM, CAPSICUMS, CHEESE_FOLD, CORIANDER, CREAM_CHEESE, FILLING, FILLING_FOLD, ONION, SHRED,
     carrot_shred, cheese_whirl, creamy, dollop, mixed, ridge, swirl,
 )
 
@@ -56,7 +56,7 @@ def _declare_plate():
     _square("sw1_plate.png", PLATE_SIZE, at(0, -1, plate(96, GREEN)))
     platefuls = {
         "cheese": at(0, 0, dollop(CREAM_CHEESE, CHEESE_FOLD), scale=1.42),
-        "capsicum": scatter([CAPSICUM], 20, 54, 54, 1, turn=30),
+        "capsicum": scatter(CAPSICUMS, 20, 54, 54, 1, turn=30),
         "carrot": scatter([SHRED], 46, 54, 54, 2),
         "onion": scatter([ONION], 32, 56, 56, 3),
         "coriander": scatter([CORIANDER], 24, 54, 54, 4),
@@ -73,9 +73,10 @@ def _declare_falling_pieces():
     for name, piece in pieces.items():
         _square(f"{name}.png", 64, at(0, 0, piece, scale=0.62))
     # Also the heap in the middle of the bowl, so it is a few dice that read well at both sizes.
-    die = at(0, 0, capsicum_cube(), scale=0.46)
-    dice = (at(*polar(37, angle), die, turn=angle % 50 - 25) for angle in range(10, 360, 60))
-    _square("sw1_bowl_capsicum.png", 120, dice, die)
+    dice = [at(0, 0, capsicum_cube(seed=seed), scale=0.46) for seed in range(7)]
+    ring_of_dice = (at(*polar(37, angle), dice[i], turn=angle % 50 - 25)
+                    for i, angle in enumerate(range(10, 360, 60)))
+    _square("sw1_bowl_capsicum.png", 120, ring_of_dice, dice[6])
 
 
 def _declare_bowl():

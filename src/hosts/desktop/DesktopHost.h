@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Host.h"
+#include "hosts/desktop/Opener.h"
 
 namespace mirabun {
 
@@ -14,9 +15,15 @@ public:
     void openUrl(const std::string& url) override;
     void showMessage(const std::string& message, const std::string& title) override;
     void log(LogLevel level, const std::string& line) override;
+    // The main loop calls it.
+    void poll() { opener_.poll(); }
 
 private:
+    // Shows the photo, or says where it is.
+    void share();
+
     bool verbose_;
+    Opener opener_{"xdg-open"};
 };
 
 }  // namespace mirabun

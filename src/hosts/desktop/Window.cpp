@@ -31,8 +31,6 @@ Touch fingerOf(const SDL_TouchFingerEvent& event) {
 }  // namespace
 
 void Window::run() {
-    // A finger must not count as a mouse too.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     const bool displayPaces = SDL_GL_SetSwapInterval(1) == 0;
     const Seconds frame{kFrameSeconds * (displayPaces ? kPacedShareOfFrame : 1)};
     Clock::time_point last = Clock::now();
@@ -40,6 +38,7 @@ void Window::run() {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event);
         }
+        host_.poll();
         const Clock::time_point now = Clock::now();
         engine().advance(Seconds(now - last).count());
         last = now;

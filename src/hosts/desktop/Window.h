@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "hosts/desktop/DesktopHost.h"
 #include "shell/GameApplication.h"
 
 namespace mirabun {
@@ -9,7 +10,8 @@ namespace mirabun {
 // The main loop: turns the window's events into touches, keys and the app's life, and draws.
 class Window {
 public:
-    explicit Window(GameApplication& application) : application_(application) {}
+    Window(GameApplication& application, DesktopHost& host)
+        : application_(application), host_(host) {}
 
     // Until the game ends or the window is closed.
     void run();
@@ -19,6 +21,7 @@ private:
     void handleWindow(const SDL_WindowEvent& event);
 
     GameApplication& application_;
+    DesktopHost& host_;
 };
 
 }  // namespace mirabun

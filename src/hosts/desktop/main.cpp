@@ -1,6 +1,8 @@
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -20,7 +22,7 @@ Mirabun, a cooking game for small children. Play with the mouse or a finger; Esc
   --size WxH  the size of the game's screen (768x1024)
   --data DIR  where the settings and the photo are kept (your data folder)
   --verbose   print the debug log
-  --help      print this
+  -h, --help  print this
 )";
 
 // The bunny chef on the title's name plaque: its head, ears and hat, from the bottom left.
@@ -28,6 +30,18 @@ constexpr const char* kIconPicture = "title1.png";
 constexpr int kIconLeft = 170;
 constexpr int kIconBottom = 212;
 constexpr int kIconSide = 260;
+
+// The displays that the environment names, as a user would call them.
+std::string namedDisplays() {
+    std::string named;
+    for (const auto& [variable, kind] : {std::pair("DISPLAY", "the display "),
+                                         std::pair("WAYLAND_DISPLAY", "the Wayland display ")}) {
+        if (const char* name = std::getenv(variable); name && *name) {
+            named += (named.empty() ? kind : std::string(" or ") + kind) + name;
+        }
+    }
+    return named;
+}
 
 // SDL falls back to drawing off screen when it finds no display, and nobody would see the game.
 // That driver is used only when it is asked for by name.
@@ -38,14 +52,21 @@ void requireDisplay() {
     }
     const std::string driver = SDL_GetCurrentVideoDriver();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (driver == "offscreen") {
+    const std::string named = namedDisplays();
+    if (driver == "offscreen" && named.empty()) {
         throw std::runtime_error("no display was found: DISPLAY or WAYLAND_DISPLAY names none");
+    }
+    if (driver == "offscreen") {
+        throw std::runtime_error("cannot open " + named);
     }
 }
 
+// Hints are set before the sound device opens in the background, which reads them.
 void openWindow(Engine& engine) {
     // A game is no full-screen video: the desktop goes on compositing its window.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A finger must not count as a mouse too.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     engine.openView("Mirabun", GameApplication::kContextAttributes, WindowSize::FitDisplay);
     if (const auto picture = Image::load(engine.assetPath(kIconPicture))) {
         engine.view()->setIcon(picture->part(kIconLeft, kIconBottom, kIconSide, kIconSide));
@@ -53,6 +74,11 @@ void openWindow(Engine& engine) {
         engine.reportMissing(kIconPicture);
     }
 }
+
+// Without a sound card, the sound library prints lines of its own; the game says in one why it has
+// no sound.
+void ignoreSoundLibrary(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                        const char* /*format*/, ...) {}
 
 std::filesystem::path userDataFolder() {
     char* folder = SDL_GetPrefPath("", "mirabun");
@@ -65,16 +91,17 @@ void play(const Arguments& arguments) {
     EngineOptions options;
     options.visibleSize = arguments.size("--size", options.visibleSize);
     options.assetFolder = programFolder() / "assets";
-    options.writableFolder =
-        arguments.has("--data") ? arguments.text("--data") : userDataFolder().string();
+    const std::string data = arguments.folder("--data");
+    options.writableFolder = data.empty() ? userDataFolder().string() : data;
     requireDisplay();
+    snd_lib_error_set_handler(ignoreSoundLibrary);
 
     DesktopHost host(arguments.has("--verbose"));
     Engine engine(options);
     openWindow(engine);
     GameApplication application;
     application.launch();
-    Window(application).run();
+    Window(application, host).run();
 }
 
 }  // namespace
@@ -82,14 +109,17 @@ void play(const Arguments& arguments) {
 
 int main(int count, char** words) {
     try {
-        const mirabun::Arguments arguments(count, words, {"--help", "--verbose"},
+        const mirabun::Arguments arguments(count, words, {"-h", "--help", "--verbose"},
                                            {"--size", "--data"});
-        if (arguments.has("--help")) {
+        if (arguments.has("-h") || arguments.has("--help")) {
             std::fputs(mirabun::kUsage, stdout);
         } else {
             mirabun::play(arguments);
         }
         return 0;
+    } catch (const mirabun::ArgumentError& error) {
+        std::fprintf(stderr, "mirabun: %s; mirabun --help lists the arguments\n", error.what());
+        return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mirabun: %s\n", error.what());
         return 1;

@@ -13,6 +13,9 @@ constexpr const char* kClosedCarton = "plorvy2_milk.png";
 constexpr Vec2 kOverBowl{381, 596};
 constexpr Vec2 kCartonParked{1394, 718};
 constexpr double kPourHoldSeconds = 3.2;
+// The crumbled paneer falls from its plate for so long, and is all in the bowl by the praise.
+constexpr double kCrumblingSeconds = 0.7;
+constexpr double kPaneerInSeconds = 0.8;
 
 // The stir counts at which the filling looks better mixed.
 constexpr int kRoughlyMixed = 15;
@@ -59,12 +62,18 @@ Goal Paneer_Roll1::bowlGoal() const {
 }
 
 void Paneer_Roll1::addPaneerStep() {
-    const auto tipIn = [this] {
+    Particles* crumbs = addFallingPieces(plate);
+    crumbs->setPicture("PR_screen1_paneer_pieces.png");
+    const auto tipIn = [this, crumbs] {
         Sprite* paneer = bowlLayers[kPaneer];
         plate->setPosition(onTable(kPlateOverBowl));
         DelaySound(Sound::Whoosh);
-        plateFood->run(sequence(moveBy(0.5, {0, -100}), fadeTo(0.3, 0)));
-        paneer->run(sequence(delay(0.5), fadeTo(0.3, kOpaque), praise(paneer)));
+        crumbs->run(sequence(show(), delay(kCrumblingSeconds), hide()));
+        plateFood->run(fadeTo(kCrumblingSeconds, 0));
+        // The heap shows as the first crumbs reach it.
+        const double landing = crumbs->lifeSeconds();
+        paneer->run(
+            sequence(delay(landing), fadeTo(kPaneerInSeconds - landing, kOpaque), praise(paneer)));
         plate->run(sequence(delay(1.1), moveTo(kReturnSeconds, onTable(kPlateParked)), nextStep()));
     };
     addStep<Drag>(sideTool(*this, plate, bowlGoal()), tipIn).say("add grated paneer in bowl.mp3");
@@ -111,7 +120,8 @@ void Paneer_Roll1::addCorianderStep() {
                             .stream = corianderParticle,
                             .sound = Sound::PowderLoop,
                             .fills = bowlLayers[kCoriander],
-                            .empties = plateFood};
+                            .empties = plateFood,
+                            .piles = true};
     addStep<Pour>(tool, pour).say("add coriander.mp3");
 }
 

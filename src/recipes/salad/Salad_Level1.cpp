@@ -39,7 +39,7 @@ void Salad_Level1::addSteps() {
     addWaterStep();
     addEggStep(Entry::SlidesIn, panEggs[0], delay(0.5)).say("add egg and boil it.mp3");
     addEggStep(Entry::InPlace, panEggs[1], sequence(clearPlate, delay(4)));
-    stove->addTurnOffStep();
+    stove->addTurnOffStep([this] { bubbles->setVisible(false); });
 }
 
 void Salad_Level1::addWaterStep() {

@@ -116,7 +116,8 @@ void Sandwich_Level1::addVegetableStep(const Vegetable& vegetable) {
                                .stream = ingredientParticle,
                                .sound = Sound::PowderLoop,
                                .fills = bowlLayers.back(),
-                               .empties = platePiece};
+                               .empties = platePiece,
+                               .piles = true};
     addStep<Pour>(tool, pouring).say(vegetable.voice);
 }
 

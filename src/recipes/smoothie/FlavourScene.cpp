@@ -27,6 +27,10 @@ constexpr Vec2 kHoneySpoonParked{1450, 657};
 constexpr Vec2 kSpoonRest{686, 586};
 constexpr Vec2 kSpoonParked{1486, 586};
 
+// Where a plate tips, and how far: its edge rests just over the jug's mouth.
+constexpr Vec2 kPlateTipPoint{360, 671};
+constexpr double kPlateTipAngle = -35;
+
 constexpr int kPiecePictures = 5;
 constexpr double kPieceSeconds = 0.2;
 constexpr int kHoneyDrops = 5;
@@ -83,8 +87,9 @@ void FlavourScene::addPlateStep(const Chopped& food, const PiecePoints& jugTarge
         }
     };
     const auto tip = [this, pieces] {
-        plate->run(sequence(spawn(moveTo(0.5, overJug({351, 742})), rotateTo(0.5, -60)),
-                            call([this, pieces] { PlateAction(pieces); })));
+        plate->run(
+            sequence(spawn(moveTo(0.5, overJug(kPlateTipPoint)), rotateTo(0.5, kPlateTipAngle)),
+                     call([this, pieces] { PlateAction(pieces); })));
     };
     addStep<Drag>(tool, tip).say(food.voice);
 }

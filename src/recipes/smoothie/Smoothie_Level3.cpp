@@ -27,7 +27,7 @@ void Smoothie_Level3::addSprites() {
     addCentred(glass->glassFront, ofSmoothie("smoothie3_deco_"), -1);
     glass->addMask(*this, kSnapshotZ);
     GeneratingRenderTexture2({glass->glassBack, glass->glassFront});
-    addSign("tap_to_drink.png", glass->glassFront->position(), 30 * scaleMin);
+    addSign("tap_to_drink.png", {glass->glassBack, glass->glassFront});
 }
 
 void Smoothie_Level3::onTouchesBegan(Vec2 point) {

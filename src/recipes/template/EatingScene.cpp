@@ -6,10 +6,14 @@
 namespace mirabun {
 namespace {
 
+// Over the still picture of the food, as the dish's near wall is.
+constexpr int kFrontZ = 11;
 constexpr int kCrumbsZ = 14;
 constexpr int kBitesForCamera = 7;
-// The shape of one bite.
+// The shape of one bite, and the edge that it leaves on the food.
 constexpr const char* kBiteBrush = "eating.png";
+constexpr const char* kBiteEdge = "eating_edge.png";
+constexpr double kBiteScale = 1.1;
 
 }  // namespace
 
@@ -20,19 +24,23 @@ EatingScene::EatingScene(Dish dish, Callback adIfActive)
       dish_(std::move(dish)) {}
 
 void EatingScene::addSprites() {
-    dishBack = addProp(dish_.back, onTable(384, dish_.y));
+    const Vec2 place = onTable(384, dish_.y);
+    dishBack = addProp(dish_.back, place);
+    std::vector<Node*> food;
     for (const std::string& picture : dish_.food) {
-        addCentred(dishBack, picture);
+        food.push_back(addCentred(dishBack, picture));
     }
+    std::vector<Node*> dish{dishBack};
     if (!dish_.front.empty()) {
-        addCentred(dishBack, dish_.front);
+        dish.push_back(addProp(dish_.front, place, kFrontZ));
     }
-    fullDishTexture = add<Snapshot>(kSnapshotZ, *this, std::vector<Node*>{dishBack});
-    fullDishTexture->save(kPhotoFile);
-    for (const auto& eatable : dishBack->children()) {
+    GeneratingRenderTexture2(dish);
+    addSign("tap_to_eat.png", dish);
+    // The food alone, so that a bite takes nothing of the dish.
+    fullDishTexture = add<Snapshot>(kSnapshotZ, *this, food, Snapshot::Ground::Clear);
+    for (Node* eatable : food) {
         eatable->setVisible(false);
     }
-    addSign("tap_to_eat.png", dishBack->position());
 }
 
 void EatingScene::onTouchesBegan(Vec2 point) {
@@ -46,7 +54,8 @@ void EatingScene::bite(Vec2 point) {
     logDebug("Count=%d", ++biteCount);
     audio().playEffect("eat_sound_effect.mp3");
     addParticles(this, "biting.plist", point, kCrumbsZ);
-    fullDishTexture->cutOut(kBiteBrush, point, 1.1 * scaleMin);
+    fullDishTexture->paintOver(kBiteEdge, point, kBiteScale * scaleMin);
+    fullDishTexture->cutOut(kBiteBrush, point, kBiteScale * scaleMin);
     if (biteCount >= kBitesForCamera) {
         revealCamera();
     }

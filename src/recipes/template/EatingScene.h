@@ -26,7 +26,7 @@ private:
 
     Dish dish_;
     Sprite* dishBack = nullptr;
-    // The full dish. The live one beneath it is empty, and shows through the bites.
+    // The food. The live dish beneath it is empty, and shows through the bites.
     Snapshot* fullDishTexture = nullptr;
     int biteCount = 0;
 };

@@ -5,11 +5,11 @@
 namespace mirabun {
 namespace {
 
-// The sign waits at this design height, above the top of the screen.
-constexpr double kSignWaitingY = 1200;
-constexpr double kSignScale = 0.9;
-// How far it bobs about its landing point, in design units.
+constexpr double kSignScale = 0.75;
+// How far it bobs about its landing point, and its clearance above the dish at its lowest, in
+// design units.
 constexpr double kSignBob = 30;
+constexpr double kSignClearance = 6;
 
 SceneSetup asFinal(SceneSetup setup) {
     setup.opening = Opening::Board;
@@ -17,6 +17,20 @@ SceneSetup asFinal(SceneSetup setup) {
     setup.nextSound = "camera.mp3";
     setup.Next_Wait = ScreenManager::onLastScreen;
     return setup;
+}
+
+// What the nodes and their children draw, hidden or not.
+Rect drawnBoxOf(const std::vector<Node*>& nodes) {
+    std::optional<Rect> box;
+    for (Node* node : nodes) {
+        for (const PlacedNode& placed : drawingOrder(*node, Hidden::Include)) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(placed.node)) {
+                const Rect drawn = sprite->drawnBox();
+                box = box ? box->united(drawn) : drawn;
+            }
+        }
+    }
+    return box.value_or(Rect{});
 }
 
 }  // namespace
@@ -32,11 +46,16 @@ void FinalScene::GeneratingRenderTexture2(const std::vector<Node*>& props) const
     Snapshot(*this, props).save(kPhotoFile);
 }
 
-void FinalScene::addSign(const std::string& picture, Vec2 landing, double drift) {
-    landing_ = landing + Vec2{drift, 0};
-    tapToEatHint = addSprite(this, picture, {landing.x, kSignWaitingY * scaleY}, kMenuZ);
+void FinalScene::addSign(const std::string& picture, const std::vector<Node*>& dish) {
+    const Rect shown = drawnBoxOf(dish);
+    tapToEatHint = addSprite(this, picture, {}, kMenuZ);
     tapToEatHint->setScale(kSignScale * scaleMin);
     tapToEatHint->setGlobalZ(1);
+    // Where it draws, about its own position.
+    const Rect sign = tapToEatHint->drawnBox();
+    landing_ = {shown.centre().x, shown.high().y + (kSignBob + kSignClearance) * scaleMin - sign.y};
+    // Beside the screen at the height where it lands, so that it passes over nothing on its way.
+    tapToEatHint->setPosition({-sign.width, landing_.y});
 }
 
 void FinalScene::begin() {

@@ -13,9 +13,9 @@ protected:
 
     // Writes the photo of the backdrop with the given props.
     void GeneratingRenderTexture2(const std::vector<Node*>& props) const;
-    // The sign waits above the screen, and drops to the point when the board has gone, or
-    // `drift` to the right of it.
-    void addSign(const std::string& picture, Vec2 landing, double drift = 0);
+    // The sign waits beside the screen, and comes in when the board has gone to just above the
+    // dish, so that it hides neither the dish nor a face above it.
+    void addSign(const std::string& picture, const std::vector<Node*>& dish);
     // Lets the player eat; a scene that has a step starts it instead.
     virtual void onSignGone() { TouchStatus(true); }
     // Brings the camera in, unless it has been already. Praise follows after the given time.

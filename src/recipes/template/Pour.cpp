@@ -6,6 +6,20 @@ namespace {
 constexpr double kShakeHeight = 15;
 constexpr int kShakes = 2;
 
+// A pile starts so small when the first pieces land, and shows within so long.
+constexpr double kPileStartScale = 0.3;
+constexpr double kPileShowSeconds = 0.25;
+
+// Lets a picture be scaled about the middle of what it draws, and leaves it where it is.
+void anchorAtDrawnMiddle(Sprite& sprite) {
+    const Vec2 pixels = sprite.texture()->size().corner();
+    const Vec2 middle = sprite.texture()->content().centre();
+    const Vec2 anchor{middle.x / pixels.x, middle.y / pixels.y};
+    const Vec2 shift = (anchor - sprite.anchor()) * sprite.size().corner() * sprite.scale();
+    sprite.setAnchor(anchor);
+    sprite.setPosition(sprite.position() + shift);
+}
+
 }  // namespace
 
 Particles* addStream(Node* tool, const std::string& file, Vec2 at, double rotation) {
@@ -23,8 +37,17 @@ void Pour::drop() {
                               delay(p.endDelay), scene.nextStep()));
     p.stream->run(sequence(delay(p.flow.from), show(), sound(p.sound), delay(p.flow.seconds),
                            hide(), sound(Sound::StopAll)));
-    fade(p.fills, kOpaque);
+    if (auto* pile = dynamic_cast<Sprite*>(p.fills); p.piles && pile) {
+        grow(pile, arrivalSeconds());
+    } else {
+        fade(p.fills, kOpaque, arrivalSeconds());
+    }
     fade(p.empties, 0);
+}
+
+double Pour::arrivalSeconds() const {
+    const auto* falling = dynamic_cast<const Particles*>(params_.stream);
+    return params_.fade || !falling ? 0 : falling->lifeSeconds();
 }
 
 Action Pour::tilt() {
@@ -47,10 +70,21 @@ Action Pour::comeBack() {
         call([this] { showPicture(tool.restPicture); }));
 }
 
-void Pour::fade(Node* layer, int opacity) const {
+void Pour::grow(Sprite* pile, double arrival) const {
+    anchorAtDrawnMiddle(*pile);
+    const Vec2 full = pile->scale();
+    pile->setScale(full * kPileStartScale);
+    const Span& flow = params_.flow;
+    pile->run(sequence(delay(flow.from + arrival),
+                       spawn(fadeTo(kPileShowSeconds, kOpaque),
+                             scaleTo(std::max(flow.seconds - arrival, kPileShowSeconds), full))));
+}
+
+void Pour::fade(Node* layer, int opacity, double arrival) const {
     if (layer) {
         const Span span = params_.fade.value_or(params_.flow);
-        layer->run(sequence(delay(span.from), fadeTo(span.seconds, opacity)));
+        const double seconds = std::max(span.seconds - arrival, 0.0);
+        layer->run(sequence(delay(span.from + arrival), fadeTo(seconds, opacity)));
     }
 }
 

@@ -40,10 +40,13 @@ public:
         Sound sound = Sound::PourLoop;
         Span flow{0.6, 2.5};
         // Each is optional: what fades in, and what fades out. With the flow unless a span is
-        // given.
+        // given; what fills, only once the stream has reached it, and by the end of the flow.
         Node* fills = nullptr;
         Node* empties = nullptr;
         std::optional<Span> fade;
+        // What is poured lands as pieces: what fills is a pile, which grows about its middle as
+        // they land.
+        bool piles = false;
 
         Callback onDrop;
         Callback onTilted;
@@ -58,7 +61,10 @@ private:
     void drop() override;
     Action tilt();
     Action comeBack();
-    void fade(Node* layer, int opacity) const;
+    // How long after the flow starts what is poured reaches the vessel.
+    double arrivalSeconds() const;
+    void fade(Node* layer, int opacity, double arrival = 0) const;
+    void grow(Sprite* pile, double arrival) const;
 
     Params params_;
 };

@@ -9,11 +9,26 @@ namespace mirabun {
 // shows: the empty dish through a bite, the smoothie inside its glass.
 class Snapshot : public RenderTarget {
 public:
-    // Takes the picture: the backdrop with the given props on it, as they are now.
-    Snapshot(const RecipeScene& scene, const std::vector<Node*>& props);
+    // What the picture holds besides the props.
+    enum class Ground {
+        // The backdrop, so that it hides the whole scene beneath.
+        Backdrop,
+        // Nothing: the props alone, and the live scene around them.
+        Clear,
+    };
+
+    // Takes the picture of the props, as they are now.
+    Snapshot(const RecipeScene& scene, const std::vector<Node*>& props,
+             Ground ground = Ground::Backdrop);
 
     // Cuts a window in the shape of a picture, at a point of the screen.
     void cutOut(const std::string& picture, Vec2 at, double scale);
+    // Lays a picture at a point of the screen, over what the snapshot holds there alone.
+    void paintOver(const std::string& picture, Vec2 at, double scale);
+
+private:
+    using Stroke = void (RenderTarget::*)(const Sprite&);
+    void brush(const std::string& picture, Vec2 at, double scale, Stroke stroke);
 };
 
 }  // namespace mirabun

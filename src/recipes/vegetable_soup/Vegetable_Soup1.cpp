@@ -150,7 +150,8 @@ Sprite* Vegetable_Soup1::addTippingStep(const Carrier& carrier, const Helping& h
                                .sound = Sound::PowderLoop,
                                .flow = {0.5, 2.5},
                                .fills = layer,
-                               .empties = carrier.content};
+                               .empties = carrier.content,
+                               .piles = true};
     addStep<Pour>(tool, tipping).say(helping.voice);
     return layer;
 }

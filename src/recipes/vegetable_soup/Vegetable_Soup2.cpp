@@ -35,7 +35,7 @@ void Vegetable_Soup2::addSprites() {
     // The soup sinks behind a window in a still picture, so it never shows outside its bowl.
     add<Snapshot>(kSnapshotZ, *this, std::vector<Node*>{girl, bowlBack})
         ->cutOut(kSurface, bowlPoint, 1.1 * scaleMin);
-    addSign("tap_to_drink.png", bowlPoint);
+    addSign("tap_to_drink.png", {bowlBack, bowlFront});
 }
 
 void Vegetable_Soup2::addSteps() {

@@ -65,6 +65,37 @@ TEST(PaneerRollSteps, EveryToolLetGoEarlyCanBeTriedAgain) {
     }
 }
 
+TEST(PaneerRollSteps, WhatIsTippedInFallsFromItsPlateAndItsHeapShowsOnlyOnceItLands) {
+    struct Tipping {
+        const char* plateful;
+        const char* heap;
+        // After the drop, before which nothing that falls has reached the bowl.
+        double landing;
+    };
+    const Tipping tippings[] = {{"PR_screen1_plate_paneer", "PR_screen1_bowl_paneer", 0.55},
+                                {"PR_screen1_plate_coriander", "PR_screen1_bowl_coriander", 1.15}};
+    Player player;
+    player.open("Paneer_Roll1");
+    for (const Tipping& tipping : tippings) {
+        SCOPED_TRACE(tipping.plateful);
+        playToSightOf(player, tipping.plateful);
+        player.followHint();
+        for (const double dropped = player.time(); player.time() < dropped + tipping.landing;) {
+            ASSERT_FALSE(player.sees(tipping.heap)) << "at " << player.time() - dropped;
+            if (player.sees(tipping.plateful)) {
+                EXPECT_LT(
+                    (player.centreOf(tipping.plateful) - player.centreOf("S_screen1_plate.png"))
+                        .length(),
+                    1)
+                    << "it stays on its plate as it empties";
+            }
+            player.wait(kFrameSeconds);
+        }
+        player.waitForInput();
+        EXPECT_EQ(player.find(tipping.heap).opacity, kOpaque);
+    }
+}
+
 TEST(PaneerRollSteps, StirringTurnsTheIngredientsIntoOneFilling) {
     Player player;
     player.open("Paneer_Roll1");

@@ -1,4 +1,4 @@
-#include "support/Playthrough.h"
+#include "recipes/smoothie/Screenshots.h"
 
 namespace mirabun {
 namespace {
@@ -27,6 +27,26 @@ TEST(SaladSteps, EitherEggMayGoIntoThePanFirst) {
 
     player.waitForInput();
     expectToolCanBeTriedAgain(player);
+}
+
+TEST(SaladSteps, TheEggWaterStopsBubblingWhenTheStoveIsTurnedOff) {
+    Player player;
+    player.open("Salad_Level1");
+    // The hand taps the knob again once both eggs are in and their plate has gone.
+    player.followHintsUntil([&] {
+        return player.input() && player.timesHeard("add egg and boil it.mp3") > 0 &&
+               player.sees("Indication_Hand_Anim") && !player.sees("S_screen1_plate");
+    });
+    const Rect pan = player.find("S_screen1_pan.png").drawn;
+    const auto bubbling = [&] {
+        const Image now = player.screenshot();
+        player.wait(0.3);
+        return changedIn(pan, now, player.screenshot()).width > 0;
+    };
+    EXPECT_TRUE(bubbling()) << "the eggs boil";
+    player.followHint();
+    player.wait(2);
+    EXPECT_FALSE(bubbling());
 }
 
 TEST(SaladSteps, ATouchOnTheFrontEggTakesThatOne) {

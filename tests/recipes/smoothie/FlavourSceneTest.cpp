@@ -1,4 +1,6 @@
 #include "Screenshots.h"
+#include "engine/Files.h"
+#include "recipes/smoothie/Blender.h"
 
 namespace mirabun {
 namespace {
@@ -52,6 +54,29 @@ TEST(FlavourScene, APlateTipsItsSevenPiecesIntoTheJug) {
         ASSERT_EQ(pieces.size(), 7);
         EXPECT_LT((pieces.front().box.centre() - Vec2{184, 335}).length(), 1) << "slot 7, lowest";
         EXPECT_LT((pieces.back().box.centre() - Vec2{228, 378}).length(), 1) << "slot 1, on top";
+    }
+}
+
+TEST(FlavourScene, APlateTipsLowOverTheJugWithItsEdgeAtTheMouth) {
+    // In the plate's picture, the ends of its rim: the one that goes down as it tips, and the
+    // other.
+    constexpr Vec2 kRimEnd{5, 108};
+    constexpr Vec2 kFarRimEnd{345, 108};
+    for (const Size size : {Size{768, 1024}, Size{1080, 2340}}) {
+        for (int flavour = 1; flavour <= 6; ++flavour) {
+            SCOPED_TRACE(testing::Message() << "Smoothie" << flavour << " on " << size.width);
+            Player player({.size = size});
+            player.open(numbered("Smoothie", flavour));
+            playUntilAskedFor(player, "smoothie_Plate");
+            dropOnJug(player);
+            player.wait(0.6);
+
+            const NodeInfo plate = player.find("smoothie_Plate");
+            const Vec2 mouth = player.find("smoothie1_jug_back").toWorld(Blender::kMouth);
+            const double unit = size.width / 768.0;
+            EXPECT_LT((plate.toWorld(kRimEnd) - mouth).length(), 40 * unit);
+            EXPECT_LT(plate.toWorld(kFarRimEnd).y - mouth.y, 200 * unit) << "it stands up high";
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Files.h"
 #include "shell/BuildSettings.h"
 #include "support/Playthrough.h"
+#include "support/Tampering.h"
 
 namespace mirabun {
 namespace {
@@ -232,13 +233,142 @@ TEST_F(Template, BitesShowTheEmptyBowlAndTheSeventhBringsTheCamera) {
     EXPECT_LT(difference(savedPhoto().at(food.x, food.y), uneaten), 40);
 }
 
-TEST_F(Template, APhotoThatCannotBeWrittenLeavesTheOldOneWhole) {
+struct Served {
+    const char* scene;
+    const char* dish;
+    const char* food;
+};
+
+// The share of the food's picture that is drawn at a point of the screen or next to it, from 0
+// to 255.
+int foodAt(const Image& food, const NodeInfo& node, Vec2 point) {
+    const Vec2 inPicture =
+        (point - node.box.low()) * Vec2{food.width / node.box.width, food.height / node.box.height};
+    int most = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int x = std::clamp(static_cast<int>(inPicture.x) + dx, 0, food.width - 1);
+            const int y = std::clamp(static_cast<int>(inPicture.y) + dy, 0, food.height - 1);
+            most = std::max<int>(most, food.at(x, y).alpha);
+        }
+    }
+    return most;
+}
+
+TEST(Eating, BitesTakeOnlyTheFoodAndLeaveTheDishWhole) {
+    const Served dishes[] = {
+        {"Fruit_Bowl3", "FB_screen3_bowl_back.png", "FB_screen3_bowl_fruit_1.png"},
+        {"Paneer_Roll4", "PR_screen4_plate.png", "PR_screen4_plate_paneer_roll.png"},
+        {"Salad_Level4", "S_screen3_bowl_back.png", "S_screen3_bowl_salad.png"},
+        {"Sandwich_Level3", "sw3_plate.png", "sw3_bread.png"},
+    };
+    // Over the food and its edges, and over the rim, as parts of the dish's box.
+    const Vec2 bites[] = {{0.5, 0.5}, {0.2, 0.5}, {0.8, 0.55}, {0.5, 0.85},
+                          {0.5, 0.2}, {0.1, 0.4}, {0.9, 0.35}, {0.3, 0.75}};
+    for (const Size size : {Size{768, 1024}, Size{1080, 2340}}) {
+        for (const Served& served : dishes) {
+            SCOPED_TRACE(testing::Message() << served.scene << " on " << size.width);
+            Player player({.size = size});
+            player.open(served.scene);
+            player.waitForInput();
+            const NodeInfo dish = player.find(served.dish);
+            const Image food = Image::load(engine().assetPath(served.food)).value();
+            const Image before = player.screenshot();
+            for (const Vec2 bite : bites) {
+                player.tap(dish.box.low() + bite * Vec2{dish.box.width, dish.box.height});
+            }
+            player.wait(3);
+            const Image after = player.screenshot();
+
+            int dishChanged = 0;
+            int foodEaten = 0;
+            for (int y = static_cast<int>(dish.box.y); y < dish.box.high().y; ++y) {
+                for (int x = static_cast<int>(dish.box.x); x < dish.box.high().x; ++x) {
+                    const bool changed = difference(before.at(x, y), after.at(x, y)) > 24;
+                    const int drawn = foodAt(food, dish, {x + 0.5, y + 0.5});
+                    dishChanged += changed && drawn == 0;
+                    foodEaten += changed && drawn == 255;
+                }
+            }
+            EXPECT_EQ(dishChanged, 0) << "pixels of the dish around the food";
+            EXPECT_GT(foodEaten, 10000);
+        }
+    }
+}
+
+struct Invitation {
+    const char* scene;
+    Names dish;
+    const char* sign;
+};
+
+// What the pictures whose names start so draw, shown or hidden.
+Rect drawnBoxOf(const Player& player, const Names& pictureStarts) {
+    std::optional<Rect> box;
+    for (const NodeInfo& node : player.nodes()) {
+        if (std::ranges::any_of(pictureStarts, [&](const auto& start) {
+                return node.picture.starts_with(start);
+            })) {
+            box = box ? box->united(node.drawn) : node.drawn;
+        }
+    }
+    return box.value();
+}
+
+// The girl's face, from her brow to her chin, in the box of her picture.
+Rect faceOf(const NodeInfo& girl) {
+    const Rect& box = girl.box;
+    return {box.x + 0.28 * box.width, box.y + 0.54 * box.height, 0.44 * box.width,
+            0.36 * box.height};
+}
+
+TEST(FinalSigns, ASignHidesNeitherTheDishNorTheFaceAboveIt) {
+    const Invitation invitations[] = {
+        {"Fruit_Bowl3", {"FB_screen3_bowl"}, "tap_to_eat"},
+        {"Paneer_Roll4", {"PR_screen4_plate"}, "tap_to_eat"},
+        {"Salad_Level4", {"S_screen3_bowl"}, "tap_to_eat"},
+        {"Sandwich_Level3", {"sw3_"}, "tap_to_eat"},
+        {"Vegetable_Soup2", {"Jq_screen4_ready_bowl"}, "tap_to_drink"},
+        {"Smoothie_Level3", {"smoothie2_glass", "smoothie2_flavour", "smoothie3_"}, "tap_to_drink"},
+    };
+    for (const Size size : {Size{768, 1024}, Size{1080, 2340}}) {
+        for (const Invitation& invitation : invitations) {
+            SCOPED_TRACE(testing::Message() << invitation.scene << " on " << size.width);
+            Player player({.size = size});
+            player.open(invitation.scene);
+            player.waitUntil([&] { return player.sees(invitation.sign); }, "the sign");
+            std::vector<Rect> unhidden{drawnBoxOf(player, invitation.dish)};
+            if (player.sees("girl_1")) {
+                unhidden.push_back(faceOf(player.find("girl_1")));
+            }
+            int framesShown = 0;
+            for (; player.sees(invitation.sign); ++framesShown) {
+                const Rect sign = player.find(invitation.sign).drawn;
+                for (const Rect& kept : unhidden) {
+                    ASSERT_FALSE(sign.intersects(kept)) << "at " << player.time();
+                }
+                player.wait(kFrameSeconds);
+            }
+            EXPECT_GT(framesShown, 120);
+        }
+    }
+}
+
+TEST_F(Template, APhotoThatCannotBeWrittenLeavesTheOldOneWholeAndNothingElse) {
     const std::filesystem::path photo = engine().writablePath("RenderedImage.jpg");
     writeFile(photo, "old");
-    std::filesystem::create_symlink("/dev/full", photo.string() + ".part");
-    player.open("Salad_Level4");
-    EXPECT_EQ(readFile(photo), "old");
+    {
+        // Enough for the settings, too little for a photo.
+        const FileSizeLimit nearlyFull(8 << 10);
+        player.open("Salad_Level4");
+    }
+    EXPECT_EQ(readFile(photo, kMostPictureFileBytes), "old");
     EXPECT_THAT(player.named("log"), Contains("Cannot write " + photo.string()));
+    std::vector<std::filesystem::path> names;
+    for (const auto& entry : std::filesystem::directory_iterator(photo.parent_path())) {
+        names.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("settings.json", "RenderedImage.jpg"));
 }
 
 }  // namespace

@@ -63,6 +63,27 @@ TEST(SoupCooking, ThePanGainsEachIngredientInTurn) {
     EXPECT_NEAR(player.find("BT_Level_Next").opacity, 128, 25) << "Next fades as it is pressed";
 }
 
+// One stroke of the spatula to and fro, slower than the stirs are counted, is one stir.
+TEST(SoupCooking, TheVegetablesSoftenAtTheTwentiethAndTheFortiethStir) {
+    Player player;
+    player.open("Vegetable_Soup1");
+    cookUntil(player, "spatula");
+    player.grab();
+    const Vec2 pan = player.centreOf("S_screen1_pan");
+    std::vector<std::pair<int, std::string>> changes;
+    std::string onion = player.find("soup_onion_ani").picture;
+    for (int stir = 1; stir <= 50; ++stir) {
+        player.move(pan + Vec2{stir % 2 == 0 ? 30.0 : -30.0, 0});
+        player.wait(0.15);
+        if (const std::string now = player.find("soup_onion_ani").picture; now != onion) {
+            changes.emplace_back(stir, onion = now);
+        }
+    }
+    EXPECT_THAT(changes, testing::ElementsAre(std::pair(20, "soup_onion_ani2.png"),
+                                              std::pair(40, "soup_onion_ani3.png")));
+    EXPECT_FALSE(player.input()) << "the fiftieth stir ends the step";
+}
+
 TEST(SoupCooking, ToolsLetGoEarlyComeBackAsTheyWere) {
     Player player;
     player.open("Vegetable_Soup1");

@@ -1,0 +1,51 @@
+#include "support/Tampering.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+
+namespace mirabun {
+
+std::vector<Tampering> unreadableFiles(const std::string& start, size_t tooLarge) {
+    return {
+        {"an endless device",
+         [](const std::filesystem::path& file) {
+             std::filesystem::create_symlink("/dev/zero", file);
+         }},
+        {"a pipe with no writer",
+         [](const std::filesystem::path& file) { mkfifo(file.c_str(), 0600); }},
+        {"a file too large",
+         [start, tooLarge](const std::filesystem::path& file) {
+             std::ofstream(file, std::ios::binary)
+                 << start << std::string(tooLarge - start.size(), ' ');
+         }},
+    };
+}
+
+std::vector<Tampering> linksInTheWay(const std::filesystem::path& victim) {
+    return {
+        {"a link in its place",
+         [victim](const std::filesystem::path& file) {
+             std::filesystem::create_symlink(victim, file);
+         }},
+        {"a link at the temporary copy's old name",
+         [victim](const std::filesystem::path& file) {
+             std::filesystem::create_symlink(victim, file.string() + ".part");
+         }},
+    };
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    // A write past the limit then fails, rather than ending the program.
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+}
+
+}  // namespace mirabun
