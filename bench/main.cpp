@@ -1,8 +1,10 @@
 // Plays every dish with every frame drawn, and prints the times of each scene beside the floor: a
-// clear and three blended quads over the whole screen. Then it plays them again, round after round,
-// and prints how much more the game holds at the end than after the second round: heap in use and
-// textures. The resident size would count what the allocator keeps in reserve, which comes and
-// goes.
+// clear and three blended quads over the whole screen. It prints the processor time, of all
+// threads, that a second takes of screens that wait for the player: the title, a step that waits
+// for a touch and the final screen once it is still. Then it plays the dishes again, round after
+// round, and prints how much more the game holds at the end than after the second round: heap in
+// use and textures. The resident size would count what the allocator keeps in reserve, which comes
+// and goes.
 //
 // usage: mirabun-bench [--rounds N] [--dish NAME]
 //
@@ -28,6 +30,13 @@ constexpr double kLaunchMs = 350;
 constexpr double kPeakMb = 185;
 constexpr double kGrowthMb = 1;
 constexpr double kTextureGrowth = 0;
+// Percentages of a core: a fifth of what drawing every frame whole took, and for a screen on which
+// nothing moves, next to nothing.
+constexpr double kIdleTitleCpu = 25;
+constexpr double kWaitingStepCpu = 28;
+constexpr double kStillEndCpu = 2;
+// Before the final screen is still.
+constexpr double kEndSettlingSeconds = 8;
 constexpr int kFloorFrames = 300;
 // The longest fade between scenes.
 constexpr int kSettlingFrames = 60;
@@ -77,6 +86,16 @@ double peakMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+// All threads: the graphics driver may draw on several.
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double measureFloor() {
     const Size size = engine().visibleSize();
     Image image{static_cast<int>(size.width), static_cast<int>(size.height), {}};
@@ -97,6 +116,12 @@ double measureFloor() {
     return percentile(times, 0.5);
 }
 
+// In percent: of a core, and of the screen drawn again in a frame.
+struct Idle {
+    double cpu = 0;
+    double redrawn = 0;
+};
+
 struct SceneTimes {
     std::vector<double> frames;
     double build = 0;
@@ -107,6 +132,7 @@ public:
     std::map<std::string, SceneTimes> scenes;
     // Rounds that only look for growth are not timed, and draw ten frames a second.
     bool timed = true;
+    int drawingInterval = 1;
 
     void playRound(const std::string& only) {
         for (const Dish& dish : kDishes) {
@@ -121,6 +147,16 @@ public:
             }
         }
         std::fprintf(stderr, "\n");
+    }
+
+    // What a second of the screen costs, every frame drawn, as a window draws them.
+    Idle idleSecond() {
+        const bool wasTimed = std::exchange(timed, false);
+        redrawn_ = 0;
+        const double start = cpuSeconds();
+        wait(1);
+        timed = wasTimed;
+        return {(cpuSeconds() - start) * 100, redrawn_ * 100 / (1 / kFrameSeconds)};
     }
 
     // From the chooser back to the title screen, and on again.
@@ -142,7 +178,8 @@ private:
         stopIfAsked();
         const Node* before = director().scene();
         const double logic = millisecondsOf([this] { Player::frame(); });
-        const double drawing = timed || ++untimedFrames_ % 6 == 0 ? millisecondsOf(draw) : 0;
+        const double drawing =
+            ++frames_ % drawingInterval == 0 ? millisecondsOf([this] { draw(); }) : 0;
         if (timed) {
             SceneTimes& times = scenes[scene()];
             // A scene's pictures are unpacked as they are first drawn, at the latest once the fade
@@ -159,12 +196,14 @@ private:
         }
     }
 
-    static void draw() {
+    void draw() {
         engine().draw();
         engine().view()->finish();
+        redrawn_ += engine().redrawnShare();
     }
 
-    long untimedFrames_ = 0;
+    long frames_ = 0;
+    double redrawn_ = 0;
     int settlingFrames_ = 0;
 };
 
@@ -180,6 +219,12 @@ public:
         std::printf("%-40s", what);
         figure(value, limit);
         std::printf(" (target %g)\n", limit);
+    }
+
+    void idle(const char* what, Idle idle, double limit) {
+        std::printf("%-40s", what);
+        figure(idle.cpu, limit);
+        std::printf(" (target %g), %.1f%% of the screen redrawn\n", limit, idle.redrawn);
     }
 
     void table(const std::map<std::string, SceneTimes>& scenes, double floor) {
@@ -202,11 +247,25 @@ private:
     int misses_ = 0;
 };
 
+// From the recipe chooser to the first step's hand and on to the final screen, and back.
+void measureWaiting(TimedPlayer& player, Report& report) {
+    player.startRecipe(kDishes[0].recipe);
+    player.waitForInput();
+    report.idle("a waiting step, % of a core", player.idleSecond(), kWaitingStepCpu);
+    player.playTo("LastScreen");
+    player.wait(kEndSettlingSeconds);
+    report.idle("the still final screen, % of a core", player.idleSecond(), kStillEndCpu);
+    player.tapOn("BT_Home.png");
+    player.waitForScene("LevelSelect");
+}
+
 int run(const Arguments& arguments) {
     const unsigned rounds = arguments.number("--rounds", 10);
     std::optional<TimedPlayer> player;
     const double launch = millisecondsOf([&] { player.emplace().screenshot(); });
     const double floorBefore = measureFloor();
+    player->waitForInput();
+    const Idle idleTitle = player->idleSecond();
     player->leaveTitle();
     player->playRound(arguments.text("--dish"));
     player->visitTitle();
@@ -214,7 +273,10 @@ int run(const Arguments& arguments) {
     Report report;
     report.table(player->scenes, std::min(floorBefore, measureFloor()));
     report.line("launch to first frame, ms", launch, kLaunchMs);
+    report.idle("the idle title, % of a core", idleTitle, kIdleTitleCpu);
+    measureWaiting(*player, report);
     player->timed = false;
+    player->drawingInterval = 6;
     player->scenes.clear();
     std::vector<Held> afterRounds;
     for (unsigned round = 2; round <= rounds; ++round) {

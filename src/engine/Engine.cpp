@@ -8,6 +8,7 @@ namespace {
 constexpr const char* kSettingsFile = "settings.json";
 // After a stall the game carries on where it was; it does not rush to catch up.
 constexpr double kLongestCatchUp = 0.1;
+constexpr double kWholePixel = 0.5;
 
 Engine* currentEngine = nullptr;
 
@@ -75,10 +76,62 @@ void Engine::advance(double seconds) {
     }
 }
 
-void Engine::draw() {
-    renderer_->begin({0, view_->viewport(), visibleSize()}, kBlack);
+bool Engine::draw() {
+    KeptFrame& kept = keptFrame();
+    renderer_->begin(kept.canvas(visibleSize()), std::nullopt);
+    director_.draw(*renderer_);
+    const std::vector<PixelBox> changes = kept.changesTo(renderer_->quads());
+    renderer_->end(changes, kBlack);
+    if (changes.empty()) {
+        return false;
+    }
+    putOnScreen(kept);
+    return true;
+}
+
+KeptFrame& Engine::keptFrame() {
+    const Rect viewport = view_->viewport();
+    const Size pixels(std::lround(viewport.width), std::lround(viewport.height));
+    if (!kept_ || kept_->pixelSize() != pixels) {
+        kept_.emplace(pixels);
+    }
+    return *kept_;
+}
+
+void Engine::putOnScreen(const KeptFrame& kept) {
+    const Rect viewport = view_->viewport();
+    const Size window = view_->pixelSize();
+    // Black bars beside the game, where the window has another shape.
+    const bool barred = viewport.width < window.width - kWholePixel ||
+                        viewport.height < window.height - kWholePixel;
+    renderer_->begin({0, viewport, visibleSize()}, barred ? std::optional(kBlack) : std::nullopt);
+    if (view_->copyIn(kept.canvas(visibleSize()).framebuffer, kept.pixelSize(), viewport.low())) {
+        return;
+    }
+    const Texture& picture = kept.texture();
+    const Size pixels = picture.size();
+    const Vec2 toUnits{visibleSize().width / pixels.width, visibleSize().height / pixels.height};
+    renderer_->draw(picture, picture.content(), Transform::place({}, 0, toUnits), {},
+                    Blend::Replace);
+    renderer_->end();
+}
+
+void Engine::redrawWhole() {
+    if (kept_) {
+        kept_->forget();
+    }
+}
+
+Image Engine::screen() {
+    return keptFrame().read();
+}
+
+Image Engine::drawWhole() {
+    const RenderTarget whole(keptFrame().pixelSize());
+    renderer_->begin(whole.canvas(visibleSize()), kBlack);
     director_.draw(*renderer_);
     renderer_->end();
+    return whole.read();
 }
 
 void Engine::showMessage(const std::string& message, const std::string& title) {

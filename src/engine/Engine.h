@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Host.h"
 #include "engine/Http.h"
+#include "engine/KeptFrame.h"
 #include "engine/Renderer.h"
 #include "engine/Settings.h"
 #include "engine/View.h"
@@ -48,10 +49,23 @@ public:
     void step();
     // Runs as many frames as fit in the time that has passed, and keeps the rest.
     void advance(double seconds);
-    void draw();
+    // Draws what changed since the last frame and puts the picture in the window, to be presented.
+    // False if nothing changed, when nothing is drawn.
+    bool draw();
+    // The window lost its picture: the next frame is drawn whole.
+    void redrawWhole();
+    // What the screen shows, as last drawn.
+    Image screen();
+    // The frame drawn anew and whole, apart from the screen, as the screen is to show it.
+    Image drawWhole();
+    // The share of the screen that the last frame drew again.
+    double redrawnShare() const { return kept_ ? kept_->redrawnShare() : 0; }
     // While stopped, no action or schedule advances and no response is delivered.
     void stop() { director_.setPaused(true); }
-    void resume() { director_.setPaused(false); }
+    void resume() {
+        director_.setPaused(false);
+        redrawWhole();
+    }
     bool isStopped() const { return director_.isPaused(); }
 
     // Any thread may ask for these two; they are carried out on the main loop.
@@ -76,6 +90,9 @@ private:
 
     void post(Callback task);
     void runPosted();
+    // Of the game's pixels in the window.
+    KeptFrame& keptFrame();
+    void putOnScreen(const KeptFrame& kept);
 
     Registration registration_{this};
     EngineOptions options_;
@@ -89,6 +106,7 @@ private:
     Audio audio_;
     std::optional<View> view_;
     std::optional<Renderer> renderer_;
+    std::optional<KeptFrame> kept_;
     TextureCache textures_;
     Worker worker_;
     HttpClient http_;

@@ -33,6 +33,7 @@ struct Size {
 
     Vec2 corner() const { return {width, height}; }
     Vec2 centre() const { return corner() * 0.5; }
+    bool operator==(const Size&) const = default;
 };
 
 // An axis-aligned box. Its edges belong to it.

@@ -27,6 +27,7 @@ RenderTarget::~RenderTarget() {
 }
 
 void RenderTarget::capture(const std::vector<Node*>& nodes, Color ground) {
+    texture_.markDrawnInto();
     renderer().begin(canvas(), ground);
     for (Node* node : nodes) {
         drawTree(*node, renderer());
@@ -35,14 +36,19 @@ void RenderTarget::capture(const std::vector<Node*>& nodes, Color ground) {
 }
 
 void RenderTarget::paint(const Sprite& brush, Blend blend) {
+    texture_.markDrawnInto();
     renderer().begin(canvas(), std::nullopt);
     brush.paint(renderer(), brush.toWorld(), blend);
     renderer().end();
 }
 
 bool RenderTarget::save(const std::string& name) const {
+    return read().save(engine().writablePath(name));
+}
+
+Image RenderTarget::read() const {
     renderer().begin(canvas(), std::nullopt);
-    return renderer().read().save(engine().writablePath(name));
+    return renderer().read();
 }
 
 void RenderTarget::draw(Renderer& renderer, const Transform& toWorld) const {

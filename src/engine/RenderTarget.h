@@ -22,12 +22,17 @@ public:
     void clear() { capture({}, kClear); }
     // Saves under a name in the writable folder, as `Image::save` does.
     bool save(const std::string& name) const;
+    Image read() const;
 
     void draw(Renderer& renderer, const Transform& toWorld) const override;
 
+    // Where drawing goes, on a scale of the given size over the whole picture.
+    Canvas canvas(Size units) const { return {framebuffer_, texture_.content(), units}; }
+    const Texture& texture() const { return texture_; }
+
 private:
     void paint(const Sprite& brush, Blend blend);
-    Canvas canvas() const { return {framebuffer_, texture_.content(), texture_.size()}; }
+    Canvas canvas() const { return canvas(texture_.size()); }
 
     Texture texture_;
     unsigned framebuffer_ = 0;

@@ -33,6 +33,11 @@ public:
     static int alive() { return alive_; }
 
     unsigned id() const { return unpacked().id; }
+    // Tells this texture from all others that have been, and its content from what it was before
+    // it was last drawn into.
+    uint64_t serial() const { return serial_; }
+    unsigned version() const { return version_; }
+    void markDrawnInto() { ++version_; }
     Size size() const { return size_; }
     // The part of the picture that is stored.
     const Rect& content() const { return unpacked().content; }
@@ -69,6 +74,9 @@ private:
     const Unpacked& unpacked() const;
 
     static inline int alive_ = 0;
+    static inline uint64_t made_ = 0;
+    uint64_t serial_ = ++made_;
+    unsigned version_ = 0;
     Size size_;
     // Packed until it is first needed. A picture that fails to unpack shows nothing.
     mutable std::variant<Packed, Unpacked> state_;

@@ -1,8 +1,9 @@
 #include "engine/View.h"
 
-#include <GLES2/gl2.h>
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -13,6 +14,7 @@ namespace {
 
 // Leaves room for the title bar and the desktop's panels.
 constexpr double kShareOfDisplay = 0.9;
+constexpr int kFirstVersionWithBlits = 3;
 
 void requestContext(const ContextAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -24,6 +26,12 @@ void requestContext(const ContextAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+}
+
+int contextVersion() {
+    int major = 0;
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return version && std::sscanf(version, "OpenGL ES %d", &major) == 1 ? major : 0;
 }
 
 double zoomToFit(Size content, Size room) {
@@ -57,6 +65,9 @@ View::View(const std::string& title, Size visibleSize, const ContextAttributes& 
         const std::string reason = SDL_GetError();
         close();
         throw std::runtime_error("cannot open a window: " + reason);
+    }
+    if (contextVersion() >= kFirstVersionWithBlits) {
+        blit_ = reinterpret_cast<Blit>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
     }
 }
 
@@ -110,6 +121,21 @@ void View::setIcon(const Image& image) {
 
 void View::present() const {
     SDL_GL_SwapWindow(window_);
+}
+
+bool View::copyIn(unsigned framebuffer, Size pixels, Vec2 corner) const {
+    if (!blit_) {
+        return false;
+    }
+    const int width = static_cast<int>(pixels.width);
+    const int height = static_cast<int>(pixels.height);
+    const int x = static_cast<int>(std::lround(corner.x));
+    const int y = static_cast<int>(std::lround(corner.y));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    blit_(0, 0, width, height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
 }
 
 void View::finish() const {

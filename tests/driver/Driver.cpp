@@ -178,7 +178,7 @@ std::vector<NodeInfo> Driver::nodes() const {
 
 Image Driver::screenshot() {
     engine_.draw();
-    return renderer().read();
+    return engine_.screen();
 }
 
 void Driver::record(std::string kind, std::string name, std::vector<std::string> args) {

@@ -92,6 +92,22 @@ TEST_F(Drawing, ARenderTargetCapturesAtOnceAndItsHolesAreClearEvenWhenPaintedOve
     EXPECT_EQ(saved.at(5, 35), kNight);
 }
 
+TEST_F(Drawing, AFrameDrawnInPartShowsWhatItShowsDrawnWhole) {
+    // Translucent beneath opaque, on edges between pixels, moving, turning and hidden by turns.
+    Image glass{20, 20, std::vector<Pixel>(400, {0, 0, 128, 128})};
+    glass.save(assets.path() / "glass.png");
+    Sprite* beneath = addSprite(scene.get(), "glass.png", {70.5, 60});
+    beneath->setScale({4, 1.5});
+    Sprite* over = addSquare(scene.get(), "green", {50.5, 60});
+    for (int frame = 0; frame < 16; ++frame) {
+        over->setPosition(over->position() + Vec2{2.25, frame % 5 == 0 ? 0.5 : 0});
+        over->setRotation(frame % 3 == 2 ? 10.0 * frame : 0);
+        beneath->setVisible(frame % 4 != 1);
+        const Image shown = player.screenshot();
+        EXPECT_TRUE(shown.pixels == engine().drawWhole().pixels) << "frame " << frame;
+    }
+}
+
 TEST_F(Drawing, PurgingKeepsOnlyTexturesInUse) {
     const std::weak_ptr<Texture> unused = textures().get("green.png");
     const Sprite* used = addSquare(scene.get(), "red", {});

@@ -42,8 +42,7 @@ void Window::run() {
         const Clock::time_point now = Clock::now();
         engine().advance(Seconds(now - last).count());
         last = now;
-        if (!engine().isStopped()) {
-            engine().draw();
+        if (!engine().isStopped() && engine().draw()) {
             engine().view()->present();
         }
         std::this_thread::sleep_until(now + (engine().isStopped() ? kBackgroundNap : frame));
@@ -85,6 +84,9 @@ void Window::handle(const SDL_Event& event) {
 void Window::handleWindow(const SDL_WindowEvent& event) {
     const bool back =
         event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
+    if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        engine().redrawWhole();
+    }
     if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
         application_.enterBackground();
     } else if (back && engine().isStopped()) {

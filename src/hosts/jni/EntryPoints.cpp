@@ -57,8 +57,7 @@ bool start(const EngineOptions& options) {
 
 bool runFrame(double seconds) {
     engine().advance(seconds);
-    if (!engine().isStopped()) {
-        engine().draw();
+    if (!engine().isStopped() && engine().draw()) {
         engine().view()->present();
     }
     return !engine().hasEnded();
