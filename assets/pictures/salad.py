@@ -91,8 +91,8 @@ def _declare_eggs():
     _centred("S_screen2_egg.png", 224, 176, _lying(egg(EGG_WHITE), 1.55))
     # The halves fall open and lie a little higher than the egg did, so that the hand's finger,
     # which pointed above the whole egg, is on them.
-    halves = (at(side * 58, -40, _lying(egg_half(), 1.6, side * 7)) for side in (-1, 1))
-    _centred("S_screen2_egg1.png", 250, 256, halves)
+    halves = (at(side * 58, -54, _lying(egg_half(), 1.6, side * 7)) for side in (-1, 1))
+    _centred("S_screen2_egg1.png", 250, 284, halves)
     _centred("S_screen2_chopping_board.png", 590, 410, chopping_board(560, 380))
 
 
