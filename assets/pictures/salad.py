@@ -89,8 +89,10 @@ def _declare_eggs():
     # The wide margin lets an egg reach the pan from where the hand points.
     _centred("S_screen1_egg.png", 144, 120, _lying(egg(), 0.92, 78))
     _centred("S_screen2_egg.png", 224, 176, _lying(egg(EGG_WHITE), 1.55))
-    halves = (at(side * 49, 0, _lying(egg_half(), 1.36, side * 7)) for side in (-1, 1))
-    _centred("S_screen2_egg1.png", 224, 176, halves)
+    # The halves fall open and lie a little higher than the egg did, so that the hand's finger,
+    # which pointed above the whole egg, is on them.
+    halves = (at(side * 58, -54, _lying(egg_half(), 1.6, side * 7)) for side in (-1, 1))
+    _centred("S_screen2_egg1.png", 250, 284, halves)
     _centred("S_screen2_chopping_board.png", 590, 410, chopping_board(560, 380))
 
 

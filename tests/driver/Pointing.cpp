@@ -6,7 +6,7 @@ namespace {
 // In design units.
 constexpr int kGaze = 150;
 constexpr double kNarrowMiss = 60;
-constexpr double kFingertipBreadth = 75;
+constexpr double kFingertipBreadth = 40;
 // Fainter pixels are not seen as part of a thing.
 constexpr uint8_t kSeenAlpha = 128;
 

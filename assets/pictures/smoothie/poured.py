@@ -15,7 +15,8 @@ from .blender import JUG_MIDDLE, JUG_SIZE, in_jug
 from .flavours import vanilla
 
 _POWDER_SIZE = (170, 200)
-_COCONUT_SIZE = (160, 190)
+# The margin below lifts the nut above its resting point, so that its straw is under the finger.
+_COCONUT_SIZE = (160, 246)
 _COCOA = ("#8a5230", "#55301a")
 _VANILLA = ("#fff8dc", "#f0d995")
 _VANILLA_EDGE = "#b8934a"

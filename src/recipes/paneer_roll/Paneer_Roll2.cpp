@@ -44,7 +44,8 @@ constexpr std::array<double, kRolls + 1> kFillingLeft{1, 0.8, 0.6, 0};
 constexpr Vec2 kSlicePlateParked{-500, 680};
 constexpr Vec2 kBowlParked{-500, 675};
 constexpr Vec2 kSpoonParked{-500, 780};
-constexpr Vec2 kKnifeParked{1497, 240};
+// Level with the knife at rest, whose tip is under the hand's finger.
+constexpr Vec2 kKnifeParked{1497, 310};
 constexpr Vec2 kRollerParked{377, 1624};
 constexpr Vec2 kFlatDough{376, 340};
 constexpr Vec2 kRollRest{384, 400};
@@ -149,7 +150,7 @@ void Paneer_Roll2::addSliceStep() {
 Step& Paneer_Roll2::addCutStep(size_t index) {
     const Cut& cut = kCuts[index];
     const Tool tool{.sprite = knife,
-                    .rest = onTable(697, 240),
+                    .rest = onTable(697, 310),
                     .hint = {onTable(688, 530)},
                     .goal = {sliceParts, onTableBy(kFlatDough, cut.marker),
                              Hint{onTableBy(kFlatDough, cut.heldHint)}},

@@ -10,7 +10,7 @@ constexpr Vec2 kEggPlateParked{-250, 685};
 constexpr Vec2 kKnifeParked{1369, 265};
 constexpr Vec2 kBoardPoint{363, 369};
 constexpr Vec2 kBoardHint{378, 559};
-constexpr std::array<Vec2, 2> kPlateSlots{{{641, 723}, {643, 658}}};
+constexpr std::array<Vec2, 2> kPlateSlots{{{641, 696}, {643, 631}}};
 constexpr double kEggOnPlateScale = 0.5;
 // The knife passes over the egg, and lies beneath it when the egg is carried off.
 constexpr int kCuttingZ = 11;

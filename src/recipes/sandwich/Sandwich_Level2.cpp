@@ -12,7 +12,8 @@ constexpr Vec2 kSlicePoint{420, 393};
 constexpr Vec2 kSliceHint{430, 603};
 constexpr Vec2 kBowlParked{-500, 596};
 constexpr Vec2 kSpoonParked{-500, 708};
-constexpr Vec2 kKnifeParked{1113, 589};
+// Level with the knife at rest, whose blade is under the hand's finger.
+constexpr Vec2 kKnifeParked{1113, 631};
 constexpr Vec2 kPlateParked{-500, 566};
 constexpr double kHeldSliceScale = 0.6;
 // Above the snapshot of the plain slice.
@@ -79,7 +80,7 @@ void Sandwich_Level2::addSpoonStep() {
 
 void Sandwich_Level2::addSpreadStep() {
     const Tool knife{.sprite = spreadKnife,
-                     .rest = onTable(613, 589),
+                     .rest = onTable(648, 631),
                      .hint = {onTable(617, 710), 180},
                      .goal = {.marker = onTable(418, 393),
                               .hint = Hint{onTable(408, 561), 180, HandMotion::Swipe}}};

@@ -22,8 +22,8 @@ constexpr Pourable kCoconut{.voice = "add coconut.mp3",
                             .restPicture = "smoothie1_coconut.png",
                             .openPicture = "smoothie1_coconut1.png",
                             .inJug = "smoothie1_jug_coconut.png",
-                            .spout = {-3, 174},
-                            .pourPoint = {332, 669},
+                            .spout = {-3, 230},
+                            .pourPoint = {332, 641},
                             .angle = -60};
 
 }  // namespace

@@ -62,8 +62,9 @@ constexpr int kCookedSoupZ = 1;
 constexpr int kCornZ = 10;
 constexpr int kFinishedSoupZ = 11;
 constexpr Vec2 kSpatulaParked{967, 657};
-constexpr Vec2 kSpoonRest{659, 746};
-constexpr Vec2 kSpoonParked{1159, 746};
+// The spoon leans on the dish's rim, with its handle under the hand's finger.
+constexpr Vec2 kSpoonRest{624, 761};
+constexpr Vec2 kSpoonParked{1124, 761};
 // In the spoon's space.
 constexpr Vec2 kStreamStart{1, -68};
 // From the spoon's middle, where the finger holds it, to the middle of its bowl.

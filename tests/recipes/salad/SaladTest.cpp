@@ -89,7 +89,7 @@ TEST(SaladSteps, OnlyTheEggOnTheBoardCanBeServed) {
     player.drag(player.centreOf("S_screen2_egg1"), {637, 766});
     player.waitForInput();
     player.drag(player.centreOf("S_screen2_egg1"), {368, 375});
-    EXPECT_EQ(player.centreOf("S_screen2_egg1"), (Vec2{641, 723})) << "a served egg stays";
+    EXPECT_EQ(player.centreOf("S_screen2_egg1"), (Vec2{641, 696})) << "a served egg stays";
 }
 
 }  // namespace
