@@ -97,7 +97,9 @@ bool Engine::draw() {
 }
 
 void Engine::present() {
-    view_->present(changes_);
+    if (!view_->present(changes_)) {
+        redrawWhole();
+    }
 }
 
 KeptFrame& Engine::keptFrame() {

@@ -176,15 +176,19 @@ void View::setIcon(const Image& image) {
     }
 }
 
-void View::present(const std::vector<PixelBox>& changed) const {
-    if (!copySubBuffer_) {
+bool View::present(const std::vector<PixelBox>& changed) {
+    // A swap gives the buffers the window's new size, but does not keep their picture.
+    const Size size = pixelSize();
+    if (!copySubBuffer_ || size != shownSize_) {
+        shownSize_ = size;
         SDL_GL_SwapWindow(window_);
-        return;
+        return !copySubBuffer_;
     }
     for (const PixelBox& box : changed) {
         copySubBuffer_(display_, drawable_, box.left, box.bottom, box.right - box.left,
                        box.top - box.bottom);
     }
+    return true;
 }
 
 bool View::copyIn(unsigned framebuffer, Size pixels, Vec2 corner) const {

@@ -43,8 +43,9 @@ public:
     // Whether the window keeps what is drawn in it from one frame to the next, so that a frame can
     // be drawn straight into it and only what changed be shown.
     bool keepsPixels() const { return keepsPixels_; }
-    // Shows these pixels of the window where it keeps its pixels, and all of them where not.
-    void present(const std::vector<PixelBox>& changed) const;
+    // Shows these pixels of the window where it keeps its pixels, and all of them where not. False
+    // where the window lost its picture in doing so.
+    bool present(const std::vector<PixelBox>& changed);
     // Copies the pixels of a framebuffer, from its bottom left, to those of the window from a
     // corner, as they are. False where the context cannot, when nothing is copied.
     bool copyIn(unsigned framebuffer, Size pixels, Vec2 corner) const;
@@ -71,6 +72,7 @@ private:
     void* display_ = nullptr;
     unsigned long drawable_ = 0;
     bool keepsPixels_ = false;
+    Size shownSize_;
 };
 
 }  // namespace mirabun
