@@ -78,33 +78,67 @@ void Engine::advance(double seconds) {
 
 bool Engine::draw() {
     KeptFrame& kept = keptFrame();
+    if (kept.isInWindow() && kept.isBlank()) {
+        clearWindow();
+    }
     renderer_->begin(kept.canvas(visibleSize()), std::nullopt);
     director_.draw(*renderer_);
-    const std::vector<PixelBox> changes = kept.changesTo(renderer_->quads());
-    renderer_->end(changes, kBlack);
-    if (changes.empty()) {
+    changes_ = kept.changesTo(renderer_->quads());
+    renderer_->end(changes_, kBlack);
+    if (changes_.empty()) {
         return false;
     }
-    putOnScreen(kept);
+    if (kept.isInWindow() && kept.redrawnShare() >= 1) {
+        changes_ = {PixelBox::around(Rect::between({}, view_->pixelSize().corner()))};
+    } else if (!kept.isInWindow()) {
+        putOnScreen(kept);
+    }
     return true;
+}
+
+void Engine::present() {
+    if (!view_->present(changes_)) {
+        redrawWhole();
+    }
 }
 
 KeptFrame& Engine::keptFrame() {
     const Rect viewport = view_->viewport();
+    if (view_->keepsPixels()) {
+        const Rect inWindow =
+            Rect::between({std::round(viewport.x), std::round(viewport.y)},
+                          {std::round(viewport.high().x), std::round(viewport.high().y)});
+        if (!kept_ || !kept_->isInWindow() || kept_->viewport() != inWindow) {
+            kept_.emplace(inWindow);
+        }
+        return *kept_;
+    }
     const Size pixels(std::lround(viewport.width), std::lround(viewport.height));
-    if (!kept_ || kept_->pixelSize() != pixels) {
+    if (!kept_ || kept_->isInWindow() || kept_->pixelSize() != pixels) {
         kept_.emplace(pixels);
     }
     return *kept_;
 }
 
-void Engine::putOnScreen(const KeptFrame& kept) {
+// Black bars beside the game, where the window has another shape.
+bool Engine::isBarred() const {
     const Rect viewport = view_->viewport();
     const Size window = view_->pixelSize();
-    // Black bars beside the game, where the window has another shape.
-    const bool barred = viewport.width < window.width - kWholePixel ||
-                        viewport.height < window.height - kWholePixel;
-    renderer_->begin({0, viewport, visibleSize()}, barred ? std::optional(kBlack) : std::nullopt);
+    return viewport.width < window.width - kWholePixel ||
+           viewport.height < window.height - kWholePixel;
+}
+
+void Engine::clearWindow() {
+    if (isBarred()) {
+        renderer_->begin({0, Rect::between({}, view_->pixelSize().corner()), visibleSize()},
+                         kBlack);
+    }
+}
+
+void Engine::putOnScreen(const KeptFrame& kept) {
+    const Rect viewport = view_->viewport();
+    renderer_->begin({0, viewport, visibleSize()},
+                     isBarred() ? std::optional(kBlack) : std::nullopt);
     if (view_->copyIn(kept.canvas(visibleSize()).framebuffer, kept.pixelSize(), viewport.low())) {
         return;
     }
@@ -127,7 +161,16 @@ Image Engine::screen() {
 }
 
 Image Engine::drawWhole() {
-    const RenderTarget whole(keptFrame().pixelSize());
+    const KeptFrame& kept = keptFrame();
+    if (kept.isInWindow()) {
+        // In the window itself, whose pixels may round colours otherwise than a picture's. The
+        // window then holds the same frame as before, if that was right.
+        renderer_->begin(kept.canvas(visibleSize()), kBlack);
+        director_.draw(*renderer_);
+        renderer_->end();
+        return kept.read();
+    }
+    const RenderTarget whole(kept.pixelSize());
     renderer_->begin(whole.canvas(visibleSize()), kBlack);
     director_.draw(*renderer_);
     renderer_->end();

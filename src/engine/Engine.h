@@ -52,11 +52,14 @@ public:
     // Draws what changed since the last frame and puts the picture in the window, to be presented.
     // False if nothing changed, when nothing is drawn.
     bool draw();
+    // Shows what the last frame drew.
+    void present();
     // The window lost its picture: the next frame is drawn whole.
     void redrawWhole();
     // What the screen shows, as last drawn.
     Image screen();
-    // The frame drawn anew and whole, apart from the screen, as the screen is to show it.
+    // The frame drawn anew and whole, as the screen is to show it: apart from the screen, or in the
+    // window where the screen is kept there, which then holds it.
     Image drawWhole();
     // The share of the screen that the last frame drew again.
     double redrawnShare() const { return kept_ ? kept_->redrawnShare() : 0; }
@@ -93,6 +96,9 @@ private:
     // Of the game's pixels in the window.
     KeptFrame& keptFrame();
     void putOnScreen(const KeptFrame& kept);
+    bool isBarred() const;
+    // All of the window black, for a frame kept in it that is drawn whole.
+    void clearWindow();
 
     Registration registration_{this};
     EngineOptions options_;
@@ -107,6 +113,8 @@ private:
     std::optional<View> view_;
     std::optional<Renderer> renderer_;
     std::optional<KeptFrame> kept_;
+    // The window's pixels that the last frame changed.
+    std::vector<PixelBox> changes_;
     TextureCache textures_;
     Worker worker_;
     HttpClient http_;

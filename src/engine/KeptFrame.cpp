@@ -3,6 +3,8 @@
 #include <deque>
 #include <unordered_map>
 
+#include "engine/Engine.h"
+
 namespace mirabun {
 namespace {
 
@@ -96,9 +98,24 @@ void addTo(std::vector<PixelBox>& regions, PixelBox box) {
 
 }  // namespace
 
+KeptFrame::KeptFrame(Size pixels) : picture_(std::in_place, pixels) {
+    viewport_ = picture_->texture().content();
+}
+
+Canvas KeptFrame::canvas(Size units) const {
+    return picture_ ? picture_->canvas(units) : Canvas{0, viewport_, units};
+}
+
+Image KeptFrame::read() const {
+    if (picture_) {
+        return picture_->read();
+    }
+    renderer().begin(canvas(pixelSize()), std::nullopt);
+    return renderer().read();
+}
+
 std::vector<PixelBox> KeptFrame::changesTo(const std::vector<Quad>& quads) {
-    const Size size = pixelSize();
-    const PixelBox whole{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
+    const PixelBox whole = PixelBox::around(viewport_);
     std::vector<PixelBox> regions;
     if (!last_) {
         regions.push_back(whole);

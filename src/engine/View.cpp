@@ -3,7 +3,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <dlfcn.h>
+
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -15,6 +18,30 @@ namespace {
 // Leaves room for the title bar and the desktop's panels.
 constexpr double kShareOfDisplay = 0.9;
 constexpr int kFirstVersionWithBlits = 3;
+// Where the windows of the X display are drawn through GLX.
+constexpr const char* kGlxLibrary = "libGL.so.1";
+constexpr const char* kSubBufferExtension = "GLX_MESA_copy_sub_buffer";
+constexpr int kGlxScreen = 0x800C;
+// A window drawn off screen lies in a buffer of its own, which a swap leaves as it is.
+constexpr const char* kOffscreenDriver = "offscreen";
+
+template <class Function>
+Function glxFunction(void* library, const char* name) {
+    return reinterpret_cast<Function>(dlsym(library, name));
+}
+
+// Lists the word among its words, which are separated by spaces.
+bool listed(const char* words, const char* word) {
+    const size_t length = std::strlen(word);
+    for (const char* found = words ? std::strstr(words, word) : nullptr; found;
+         found = std::strstr(found + length, word)) {
+        const bool starts = found == words || found[-1] == ' ';
+        if (starts && (found[length] == ' ' || found[length] == '\0')) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void requestContext(const ContextAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -69,6 +96,36 @@ View::View(const std::string& title, Size visibleSize, const ContextAttributes& 
     if (contextVersion() >= kFirstVersionWithBlits) {
         blit_ = reinterpret_cast<Blit>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    findSubBufferCopy();
+    keepsPixels_ = copySubBuffer_ || (driver && std::strcmp(driver, kOffscreenDriver) == 0);
+}
+
+void View::findSubBufferCopy() {
+    void* library = dlopen(kGlxLibrary, RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) {
+        return;
+    }
+    using Current = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using QueryContext = int (*)(void*, void*, int, int*);
+    using Extensions = const char* (*)(void*, int);
+    const auto context = glxFunction<Current>(library, "glXGetCurrentContext");
+    const auto display = glxFunction<Current>(library, "glXGetCurrentDisplay");
+    const auto drawable = glxFunction<CurrentDrawable>(library, "glXGetCurrentDrawable");
+    const auto query = glxFunction<QueryContext>(library, "glXQueryContext");
+    const auto extensions = glxFunction<Extensions>(library, "glXQueryExtensionsString");
+    int screen = 0;
+    // The context is one of GLX's, and not of another interface that the process also loaded.
+    if (context && display && drawable && query && extensions && context() &&
+        query(display(), context(), kGlxScreen, &screen) == 0 &&
+        listed(extensions(display(), screen), kSubBufferExtension)) {
+        copySubBuffer_ =
+            reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+        display_ = display();
+        drawable_ = drawable();
+    }
+    dlclose(library);
 }
 
 View::~View() {
@@ -119,8 +176,19 @@ void View::setIcon(const Image& image) {
     }
 }
 
-void View::present() const {
-    SDL_GL_SwapWindow(window_);
+bool View::present(const std::vector<PixelBox>& changed) {
+    // A swap gives the buffers the window's new size, but does not keep their picture.
+    const Size size = pixelSize();
+    if (!copySubBuffer_ || size != shownSize_) {
+        shownSize_ = size;
+        SDL_GL_SwapWindow(window_);
+        return !copySubBuffer_;
+    }
+    for (const PixelBox& box : changed) {
+        copySubBuffer_(display_, drawable_, box.left, box.bottom, box.right - box.left,
+                       box.top - box.bottom);
+    }
+    return true;
 }
 
 bool View::copyIn(unsigned framebuffer, Size pixels, Vec2 corner) const {

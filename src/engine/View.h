@@ -1,8 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "engine/Geometry.h"
+#include "engine/Renderer.h"
 
 struct SDL_Window;
 
@@ -39,7 +40,12 @@ public:
     // The window's size in the units of its mouse events, and in pixels.
     Size windowSize() const;
     Size pixelSize() const;
-    void present() const;
+    // Whether the window keeps what is drawn in it from one frame to the next, so that a frame can
+    // be drawn straight into it and only what changed be shown.
+    bool keepsPixels() const { return keepsPixels_; }
+    // Shows these pixels of the window where it keeps its pixels, and all of them where not. False
+    // where the window lost its picture in doing so.
+    bool present(const std::vector<PixelBox>& changed);
     // Copies the pixels of a framebuffer, from its bottom left, to those of the window from a
     // corner, as they are. False where the context cannot, when nothing is copied.
     bool copyIn(unsigned framebuffer, Size pixels, Vec2 corner) const;
@@ -52,12 +58,21 @@ private:
     void close();
 
     using Blit = void (*)(int, int, int, int, int, int, int, int, unsigned, unsigned);
+    using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+
+    void findSubBufferCopy();
 
     Size visibleSize_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     // Null before version 3 of the context.
     Blit blit_ = nullptr;
+    // Where the window is shown in parts without a swap, which leaves the back buffer as drawn.
+    CopySubBuffer copySubBuffer_ = nullptr;
+    void* display_ = nullptr;
+    unsigned long drawable_ = 0;
+    bool keepsPixels_ = false;
+    Size shownSize_;
 };
 
 }  // namespace mirabun

@@ -31,7 +31,8 @@ Touch fingerOf(const SDL_TouchFingerEvent& event) {
 }  // namespace
 
 void Window::run() {
-    const bool displayPaces = SDL_GL_SetSwapInterval(1) == 0;
+    // A window shown in parts is never swapped, so the display cannot pace it.
+    const bool displayPaces = !engine().view()->keepsPixels() && SDL_GL_SetSwapInterval(1) == 0;
     const Seconds frame{kFrameSeconds * (displayPaces ? kPacedShareOfFrame : 1)};
     Clock::time_point last = Clock::now();
     while (!engine().hasEnded()) {
@@ -43,7 +44,7 @@ void Window::run() {
         engine().advance(Seconds(now - last).count());
         last = now;
         if (!engine().isStopped() && engine().draw()) {
-            engine().view()->present();
+            engine().present();
         }
         std::this_thread::sleep_until(now + (engine().isStopped() ? kBackgroundNap : frame));
     }

@@ -58,7 +58,7 @@ bool start(const EngineOptions& options) {
 bool runFrame(double seconds) {
     engine().advance(seconds);
     if (!engine().isStopped() && engine().draw()) {
-        engine().view()->present();
+        engine().present();
     }
     return !engine().hasEnded();
 }
