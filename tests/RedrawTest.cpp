@@ -12,7 +12,12 @@ constexpr int kFramesBetweenComparisons = 8;
 // Draws every frame as a window does, and compares the screen with a whole redraw every few frames.
 class ComparingPlayer : public Player {
 public:
-    ComparingPlayer() : Player({.draw = true}) {}
+    // Where the window keeps its pixels, the frame is drawn in it unless it is to be kept apart.
+    explicit ComparingPlayer(bool keptApart) : Player({.draw = true}) {
+        if (keptApart) {
+            engine().view()->keepFrameApart();
+        }
+    }
 
     // Frames that drew only a part of the screen, and those that drew nothing.
     int partFrames = 0;
@@ -48,22 +53,18 @@ private:
     long frames_ = 0;
 };
 
-class APartialRedraw : public testing::TestWithParam<Dish> {};
-INSTANTIATE_TEST_SUITE_P(, APartialRedraw, testing::ValuesIn(kDishes),
-                         [](const auto& info) { return info.param.name; });
-
 // From the title's loading, through the quit dialog, the chooser, the recipe's own dialog and every
 // step, to the final screen.
-TEST_P(APartialRedraw, ShowsWhatAWholeRedrawShows) {
-    ComparingPlayer player;
+void playComparing(const Dish& dish, bool keptApart) {
+    ComparingPlayer player(keptApart);
     player.waitForInput();
     player.back();
     player.wait(1);
     player.tapOn("BT_No.png");
     player.waitForInput();
     player.tapOn("play.png");
-    game.FruitGroup = GetParam().variant - 1;
-    player.startRecipe(GetParam().recipe, GetParam().variant);
+    game.FruitGroup = dish.variant - 1;
+    player.startRecipe(dish.recipe, dish.variant);
     player.waitForInput();
     player.back();
     player.wait(1);
@@ -72,6 +73,25 @@ TEST_P(APartialRedraw, ShowsWhatAWholeRedrawShows) {
     player.wait(10);
     EXPECT_GT(player.partFrames, 0);
     EXPECT_GT(player.stillFrames, 0);
+}
+
+class APartialRedraw : public testing::TestWithParam<Dish> {};
+INSTANTIATE_TEST_SUITE_P(, APartialRedraw, testing::ValuesIn(kDishes),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(APartialRedraw, ShowsWhatAWholeRedrawShows) {
+    playComparing(GetParam(), false);
+}
+
+// The way of a window that does not keep its pixels, as an activity's, tried on the dishes whose
+// pictures are drawn into: the spread filling and the glass.
+class APartialRedrawKeptApart : public testing::TestWithParam<Dish> {};
+INSTANTIATE_TEST_SUITE_P(, APartialRedrawKeptApart,
+                         testing::ValuesIn(std::vector<Dish>{kDishes[1], kDishes[4]}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(APartialRedrawKeptApart, ShowsWhatAWholeRedrawShows) {
+    playComparing(GetParam(), true);
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ public:
     // Whether the window keeps what is drawn in it from one frame to the next, so that a frame can
     // be drawn straight into it and only what changed be shown.
     bool keepsPixels() const { return keepsPixels_; }
+    // Keeps the frame in a picture of its own, as where the window does not keep its pixels.
+    void keepFrameApart() { keepsPixels_ = false; }
     // Shows these pixels of the window where it keeps its pixels, and all of them where not. False
     // where the window lost its picture in doing so.
     bool present(const std::vector<PixelBox>& changed);
