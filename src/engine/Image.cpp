@@ -292,8 +292,8 @@ std::optional<std::pair<int, int>> Image::sizeOf(std::string_view bytes, int64_t
     return std::pair(static_cast<int>(header->width), static_cast<int>(header->height));
 }
 
-std::optional<Image> Image::load(const std::filesystem::path& file) {
-    return decode(readFile(file, kMostPictureFileBytes).value_or(""));
+std::optional<Image> Image::load(const std::filesystem::path& file, int64_t mostPixels) {
+    return decode(readFile(file, kMostPictureFileBytes).value_or(""), mostPixels);
 }
 
 std::optional<Image> Image::take(SDL_Surface* surface) {

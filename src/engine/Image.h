@@ -39,7 +39,8 @@ struct Image {
     // or too large for a texture. Its size is read before anything is unpacked.
     static std::optional<Image> decode(std::string_view bytes,
                                        int64_t mostPixels = kMostImagePixels);
-    static std::optional<Image> load(const std::filesystem::path& file);
+    static std::optional<Image> load(const std::filesystem::path& file,
+                                     int64_t mostPixels = kMostImagePixels);
     // The width and height that `decode` would give, read from the header alone.
     static std::optional<std::pair<int, int>> sizeOf(std::string_view bytes,
                                                      int64_t mostPixels = kMostImagePixels);

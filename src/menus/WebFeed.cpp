@@ -107,10 +107,7 @@ void unpackPicture(Node& owner, std::string bytes, int64_t mostPixels,
 void unpackPictureFile(Node& owner, std::filesystem::path file, int64_t mostPixels,
                        std::function<void(TexturePtr)> onPicture) {
     unpackOnWorker(
-        owner,
-        [file = std::move(file), mostPixels] {
-            return Image::decode(readFile(file, kMostPictureFileBytes).value_or(""), mostPixels);
-        },
+        owner, [file = std::move(file), mostPixels] { return Image::load(file, mostPixels); },
         std::move(onPicture));
 }
 
