@@ -26,20 +26,41 @@ Vec2 findFingertip(const Image& hand) {
     return tip;
 }
 
-// Null for what is not a picture file, such as a label or a snapshot.
-const Image* pictureOf(const std::string& name) {
-    static std::map<std::string, std::optional<Image>> pictures;
-    if (!pictures.contains(name)) {
-        pictures[name] = name.empty() ? std::nullopt : Image::load(engine().assetPath(name));
+// Where a picture is seen. A player looks at every picture of every dish, and keeps only this of
+// each: a bit a pixel.
+struct Silhouette {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> seen;
+
+    explicit Silhouette(const Image& picture)
+        : width(picture.width), height(picture.height), seen(picture.pixels.size()) {
+        std::transform(picture.pixels.begin(), picture.pixels.end(), seen.begin(),
+                       [](const Pixel& pixel) { return pixel.alpha >= kSeenAlpha; });
     }
-    const std::optional<Image>& picture = pictures[name];
-    return picture ? &*picture : nullptr;
+
+    bool isSeenAt(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width && y < height &&
+               seen[static_cast<size_t>(y) * width + x];
+    }
+};
+
+// Null for what is not a picture file, such as a label or a snapshot.
+const Silhouette* silhouetteOf(const std::string& name) {
+    static std::map<std::string, std::optional<Silhouette>> silhouettes;
+    if (!silhouettes.contains(name)) {
+        const std::optional<Image> picture =
+            name.empty() ? std::nullopt : Image::load(engine().assetPath(name));
+        silhouettes[name] = picture ? std::optional<Silhouette>(*picture) : std::nullopt;
+    }
+    const std::optional<Silhouette>& silhouette = silhouettes[name];
+    return silhouette ? &*silhouette : nullptr;
 }
 
 Vec2 fingertipOf(const std::string& picture) {
     static std::map<std::string, Vec2> tips;
     if (!tips.contains(picture)) {
-        tips[picture] = findFingertip(*pictureOf(picture));
+        tips[picture] = findFingertip(Image::load(engine().assetPath(picture)).value());
     }
     return tips[picture];
 }
@@ -86,15 +107,13 @@ std::optional<Vec2> nearestSeen(const std::vector<NodeInfo>& nodes, std::ptrdiff
 }  // namespace
 
 bool isDrawnAt(const NodeInfo& node, Vec2 point) {
-    const Image* picture = pictureOf(node.picture);
-    if (!picture || !node.drawn.contains(point)) {
+    const Silhouette* silhouette = silhouetteOf(node.picture);
+    if (!silhouette || !node.drawn.contains(point)) {
         return false;
     }
     const Vec2 at = node.toWorld.undo(point);
-    const int x = static_cast<int>(std::floor(at.x));
-    const int y = static_cast<int>(std::floor(at.y));
-    return x >= 0 && y >= 0 && x < picture->width && y < picture->height &&
-           picture->at(x, y).alpha >= kSeenAlpha;
+    return silhouette->isSeenAt(static_cast<int>(std::floor(at.x)),
+                                static_cast<int>(std::floor(at.y)));
 }
 
 Pointing::Pointing(const NodeInfo& hand, const std::string& picture, double unit) : unit_(unit) {
