@@ -26,23 +26,42 @@ Vec2 findFingertip(const Image& hand) {
     return tip;
 }
 
-// Where a picture is seen. A player looks at every picture of every dish, and keeps only this of
-// each: a bit a pixel.
-struct Silhouette {
-    int width = 0;
-    int height = 0;
-    std::vector<bool> seen;
-
-    explicit Silhouette(const Image& picture)
-        : width(picture.width), height(picture.height), seen(picture.pixels.size()) {
-        std::transform(picture.pixels.begin(), picture.pixels.end(), seen.begin(),
-                       [](const Pixel& pixel) { return pixel.alpha >= kSeenAlpha; });
+// Where a picture is seen, as the runs of seen pixels in each row. A player looks at every picture
+// of every dish, and keeps only this of each.
+class Silhouette {
+public:
+    explicit Silhouette(const Image& picture) : width_(picture.width) {
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const bool seen = picture.at(x, y).alpha >= kSeenAlpha;
+                const bool wasSeen = x > 0 && picture.at(x - 1, y).alpha >= kSeenAlpha;
+                if (seen != wasSeen) {
+                    edges_.push_back(static_cast<uint16_t>(x));
+                }
+            }
+            if (picture.width > 0 && picture.at(picture.width - 1, y).alpha >= kSeenAlpha) {
+                edges_.push_back(static_cast<uint16_t>(picture.width));
+            }
+            rowEnds_.push_back(static_cast<uint32_t>(edges_.size()));
+        }
     }
 
     bool isSeenAt(int x, int y) const {
-        return x >= 0 && y >= 0 && x < width && y < height &&
-               seen[static_cast<size_t>(y) * width + x];
+        if (x < 0 || y < 0 || x >= width_ || y >= std::ssize(rowEnds_)) {
+            return false;
+        }
+        const auto first = edges_.begin() + (y == 0 ? 0 : rowEnds_[y - 1]);
+        const auto last = edges_.begin() + rowEnds_[y];
+        // Each run starts at an even edge and ends before the next.
+        return (std::upper_bound(first, last, x) - first) % 2 == 1;
     }
+
+private:
+    static_assert(kMaxImageSide <= UINT16_MAX);
+
+    int width_;
+    std::vector<uint16_t> edges_;
+    std::vector<uint32_t> rowEnds_;
 };
 
 // Null for what is not a picture file, such as a label or a snapshot.
