@@ -162,18 +162,19 @@ Image Engine::screen() {
 
 Image Engine::drawWhole() {
     const KeptFrame& kept = keptFrame();
+    const auto drawOn = [this](const Canvas& canvas) {
+        renderer_->begin(canvas, kBlack);
+        director_.draw(*renderer_);
+        renderer_->end();
+    };
     if (kept.isInWindow()) {
         // In the window itself, whose pixels may round colours otherwise than a picture's. The
         // window then holds the same frame as before, if that was right.
-        renderer_->begin(kept.canvas(visibleSize()), kBlack);
-        director_.draw(*renderer_);
-        renderer_->end();
+        drawOn(kept.canvas(visibleSize()));
         return kept.read();
     }
     const RenderTarget whole(kept.pixelSize());
-    renderer_->begin(whole.canvas(visibleSize()), kBlack);
-    director_.draw(*renderer_);
-    renderer_->end();
+    drawOn(whole.canvas(visibleSize()));
     return whole.read();
 }
 
