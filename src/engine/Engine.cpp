@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/Files.h"
+
 namespace mirabun {
 namespace {
 
@@ -32,6 +34,7 @@ Engine::Engine(EngineOptions options)
     if (error) {
         logWarning("Cannot make %s: %s", options_.writableFolder.c_str(), error.message().c_str());
     }
+    removeLeftovers(options_.writableFolder);
 }
 
 void Engine::openView(const std::string& title, const ContextAttributes& attributes,

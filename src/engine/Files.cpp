@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <random>
 #include <utility>
 
@@ -19,6 +21,11 @@ namespace {
 constexpr int kNameDraws = 100;
 constexpr mode_t kNewFileMode = 0666;
 constexpr size_t kChunkBytes = 1 << 16;
+constexpr std::string_view kTemporaryEnd = ".part";
+// A write lasts far less; one that began this long ago was cut short.
+constexpr time_t kAbandonedAfterSeconds = 60;
+// Far more than the files that the game keeps.
+constexpr int kMostLeftoverEntries = 1000;
 
 // Closes the file when it goes.
 class Descriptor {
@@ -75,7 +82,7 @@ bool writeAll(const Descriptor& out, std::string_view bytes) {
 int createTemporary(const std::filesystem::path& file, std::filesystem::path& name) {
     thread_local std::mt19937_64 draws{std::random_device{}()};
     for (int draw = 0; draw < kNameDraws; ++draw) {
-        name = file.string() + "." + std::to_string(draws()) + ".part";
+        name = file.string() + "." + std::to_string(draws()) + std::string(kTemporaryEnd);
         const int descriptor =
             open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
         if (descriptor >= 0 || errno != EEXIST) {
@@ -92,6 +99,18 @@ void flushFolder(const std::filesystem::path& file) {
     if (opened.isOpen()) {
         fsync(opened.number());
     }
+}
+
+// A name that createTemporary gives: the file's, a number and the end.
+bool isTemporaryName(std::string_view name) {
+    if (!name.ends_with(kTemporaryEnd)) {
+        return false;
+    }
+    name.remove_suffix(kTemporaryEnd.size());
+    const size_t dot = name.rfind('.');
+    const std::string_view number = dot == std::string_view::npos ? "" : name.substr(dot + 1);
+    return dot > 0 && !number.empty() &&
+           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -120,6 +139,23 @@ bool writeFile(const std::filesystem::path& file, std::string_view bytes) {
     }
     flushFolder(file);
     return true;
+}
+
+void removeLeftovers(const std::filesystem::path& folder) {
+    const time_t abandoned = std::time(nullptr) - kAbandonedAfterSeconds;
+    std::error_code error;
+    int looked = 0;
+    for (auto entry = std::filesystem::directory_iterator(folder, error);
+         !error && entry != std::filesystem::directory_iterator() && looked < kMostLeftoverEntries;
+         entry.increment(error), ++looked) {
+        const std::filesystem::path& name = entry->path();
+        struct stat status {};
+        // A link is removed itself, and what it names is never touched.
+        if (isTemporaryName(name.filename().string()) && lstat(name.c_str(), &status) == 0 &&
+            (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) && status.st_mtime < abandoned) {
+            unlink(name.c_str());
+        }
+    }
 }
 
 std::string numbered(std::string_view start, int number, std::string_view end) {

@@ -16,6 +16,11 @@ std::optional<std::string> readFile(const std::filesystem::path& file, size_t mo
 // A failure is logged.
 bool writeFile(const std::filesystem::path& file, std::string_view bytes);
 
+// Removes what writes that were cut short, by the end of the program, left of their temporary files
+// in the folder, once they are old enough that no write can still be going on. Only so many entries
+// are looked at.
+void removeLeftovers(const std::filesystem::path& folder);
+
 // A name with a number in it: numbered("title", 2, ".png") is "title2.png".
 std::string numbered(std::string_view start, int number, std::string_view end = "");
 

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <set>
 
 #include "engine/Files.h"
@@ -78,6 +81,43 @@ TEST(Application, WritesItsFilesAfreshAndNeverThroughALinkInTheWay) {
         }
         EXPECT_GT(savedPhoto().width, 0);
     }
+}
+
+TEST(Application, ClearsAwayTheTemporaryFilesOfWritesCutShortButNothingElse) {
+    const TemporaryFolder data;
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path victim = elsewhere.path() / "kept";
+    writeFile(victim, "kept");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto leave = [&](const std::string& name, bool isOld) {
+        const std::filesystem::path file = data.path() / name;
+        writeFile(file, "part");
+        if (isOld) {
+            std::filesystem::last_write_time(file, old);
+        }
+        return file;
+    };
+    const std::array cutShort{leave("settings.json.8812734.part", true),
+                              leave("RenderedImage.jpg.5.part", true)};
+    const std::array kept{leave("settings.json.77.part", false), leave("notes.part", true),
+                          leave("poster.part.jpg", true), leave("a.b.part", true)};
+    const std::filesystem::path link = data.path() / "mg.json.31.part";
+    std::filesystem::create_symlink(victim, link);
+    const timespec hourAgo{std::time(nullptr) - 3600, 0};
+    const std::array times{hourAgo, hourAgo};
+    utimensat(AT_FDCWD, link.c_str(), times.data(), AT_SYMLINK_NOFOLLOW);
+    std::filesystem::create_directory(data.path() / "box.12.part");
+
+    const Player player({.data = data.path()});
+    for (const std::filesystem::path& file : {cutShort[0], cutShort[1], link}) {
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)))
+            << file.filename();
+    }
+    for (const std::filesystem::path& file : kept) {
+        EXPECT_TRUE(std::filesystem::exists(file)) << file.filename();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(data.path() / "box.12.part"));
+    EXPECT_EQ(readFile(victim, 1 << 10), "kept");
 }
 
 TEST(Application, PlaysOnWithAnUnwritableDataFolder) {
