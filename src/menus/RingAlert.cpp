@@ -133,10 +133,14 @@ void RingAlert::generatePosterImage() const {
     RenderTarget target({size.x * zoom, size.y * zoom});
     target.capture({&copy}, kClear);
     // The link is stored only with its picture, so that the cache never pairs a picture with the
-    // link of another poster, whether the saving fails or the game ends before it. A poster that
-    // opens nothing is not kept.
-    if (isSafeLink(game.webPosterGameLink) && target.save(cacheFile(slot_))) {
-        settings().setString(key::posterLink(slot_), game.webPosterGameLink);
+    // link of another poster, whether the saving fails or the game ends before it: until the new
+    // picture is kept, the slot has no link. A poster that opens nothing is not kept.
+    if (isSafeLink(game.webPosterGameLink)) {
+        settings().setString(key::posterLink(slot_), "");
+        keepPicture(target.read(), engine().writablePath(cacheFile(slot_)),
+                    [slot = slot_, link = game.webPosterGameLink] {
+                        settings().setString(key::posterLink(slot), link);
+                    });
     }
 }
 

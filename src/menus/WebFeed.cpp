@@ -111,6 +111,13 @@ void unpackPictureFile(Node& owner, std::filesystem::path file, int64_t mostPixe
         std::move(onPicture));
 }
 
+void keepPicture(Image picture, std::filesystem::path file, Callback onKept) {
+    worker().run([picture = std::move(picture), file = std::move(file),
+                  onKept = std::move(onKept)]() mutable -> Callback {
+        return picture.save(file) ? std::move(onKept) : Callback();
+    });
+}
+
 void getProfilePictureFromServer(Node& owner, const std::string& url, int64_t mostPixels,
                                  std::function<void(TexturePtr)> onPicture) {
     logDebug("%s", url.c_str());

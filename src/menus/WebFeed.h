@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Texture.h"
 
@@ -49,6 +50,9 @@ void unpackPicture(Node& owner, std::string bytes, int64_t mostPixels,
 // The same for a picture file of the writable folder, which is read there too.
 void unpackPictureFile(Node& owner, std::filesystem::path file, int64_t mostPixels,
                        std::function<void(TexturePtr)> onPicture);
+// Saves a picture to a file where no frame waits for its encoding, and then, on the main loop,
+// calls `onKept` if it was saved, whatever scene is current by then.
+void keepPicture(Image picture, std::filesystem::path file, Callback onKept);
 // Nothing is heard of a download that fails, is no picture, or holds more than `mostPixels`.
 void getProfilePictureFromServer(Node& owner, const std::string& url, int64_t mostPixels,
                                  std::function<void(TexturePtr)> onPicture);

@@ -139,10 +139,11 @@ TEST_F(Feeds, ThePosterGoesThroughItsFiveSlotsAndThenComesFromTheCache) {
     EXPECT_FALSE(player->input()) << "the intro is still to come";
 }
 
-TEST_F(Feeds, NoFrameWaitsForAPosterToBeUnpackedWhetherDownloadedOrCached) {
+TEST_F(Feeds, NoFrameWaitsForAPosterToBeUnpackedOrKeptWhetherDownloadedOrCached) {
     servePosters();
     server.hold("/1");
     launch().waitForInput();
+    const std::filesystem::path kept = data.path() / "webPoster1.png";
     {
         HeldWorker held;
         server.release("/1");
@@ -153,8 +154,16 @@ TEST_F(Feeds, NoFrameWaitsForAPosterToBeUnpackedWhetherDownloadedOrCached) {
         EXPECT_FALSE(player->sees("web_poster"));
         EXPECT_TRUE(player->input()) << "the title plays on";
         held.letGo();
-        awaitResponses();
+        player->wait(kFrameSeconds);
+    }
+    {
+        HeldWorker held;
+        player->wait(2);
         EXPECT_EQ(player->pixelAt(kMiddle), colour(1));
+        EXPECT_FALSE(std::filesystem::exists(kept)) << "the poster is kept on the worker";
+        held.letGo();
+        awaitResponses();
+        EXPECT_TRUE(std::filesystem::exists(kept));
     }
     closePopup();
     HeldWorker held;
