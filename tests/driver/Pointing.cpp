@@ -32,14 +32,15 @@ class Silhouette {
 public:
     explicit Silhouette(const Image& picture) : width_(picture.width) {
         for (int y = 0; y < picture.height; ++y) {
+            bool wasSeen = false;
             for (int x = 0; x < picture.width; ++x) {
                 const bool seen = picture.at(x, y).alpha >= kSeenAlpha;
-                const bool wasSeen = x > 0 && picture.at(x - 1, y).alpha >= kSeenAlpha;
                 if (seen != wasSeen) {
                     edges_.push_back(static_cast<uint16_t>(x));
                 }
+                wasSeen = seen;
             }
-            if (picture.width > 0 && picture.at(picture.width - 1, y).alpha >= kSeenAlpha) {
+            if (wasSeen) {
                 edges_.push_back(static_cast<uint16_t>(picture.width));
             }
             rowEnds_.push_back(static_cast<uint32_t>(edges_.size()));
