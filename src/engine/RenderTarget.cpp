@@ -42,10 +42,6 @@ void RenderTarget::paint(const Sprite& brush, Blend blend) {
     renderer().end();
 }
 
-bool RenderTarget::save(const std::string& name) const {
-    return read().save(engine().writablePath(name));
-}
-
 Image RenderTarget::read() const {
     renderer().begin(canvas(), std::nullopt);
     return renderer().read();

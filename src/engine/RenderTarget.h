@@ -20,8 +20,6 @@ public:
     // Paints the brush where it stands, only over what is drawn, which stays as opaque as it was.
     void paintOver(const Sprite& brush) { paint(brush, Blend::Atop); }
     void clear() { capture({}, kClear); }
-    // Saves under a name in the writable folder, as `Image::save` does.
-    bool save(const std::string& name) const;
     Image read() const;
 
     void draw(Renderer& renderer, const Transform& toWorld) const override;

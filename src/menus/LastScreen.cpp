@@ -74,17 +74,19 @@ void LastScreen::addButton(const std::string& picture, double x, Callback task) 
 }
 
 void LastScreen::share() {
-    if (GenerateImage()) {
-        AdmobHelper::ShareImageJNI();
-    }
+    GenerateImage([screen = weak_from_this()] {
+        if (isInCurrentScene(screen.lock().get())) {
+            AdmobHelper::ShareImageJNI();
+        }
+    });
 }
 
-bool LastScreen::GenerateImage() {
+void LastScreen::GenerateImage(Callback onSaved) {
     RenderTarget target(visibleSize);
     mainMenu->setVisible(false);
     target.capture({this});
     mainMenu->setVisible(true);
-    return target.save(kPhotoFile);
+    keepPicture(target.read(), engine().writablePath(kPhotoFile), std::move(onSaved));
 }
 
 void LastScreen::CallIntertial() {

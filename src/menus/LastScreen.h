@@ -15,7 +15,8 @@ private:
     void addMenuItem();
     void addButton(const std::string& picture, double x, Callback task);
     void share();
-    bool GenerateImage();
+    // Saves the screen, without its buttons, as the photo, and then calls `onSaved`.
+    void GenerateImage(Callback onSaved);
     void CallIntertial();
     void onTouchesBegan(Vec2 point) override { logPoint("End", point); }
     void onTouchesMoved(Vec2 point) override;

@@ -8,11 +8,12 @@
 #include "shell/GameState.h"
 
 namespace mirabun {
-namespace {
 
 bool isInCurrentScene(const Node* node) {
     return node && (node == director().scene() || isInCurrentScene(node->parent()));
 }
+
+namespace {
 
 void getFor(Node& owner, const std::string& url, HttpClient::Completion completion) {
     http().get(url, [owner = owner.weak_from_this(),

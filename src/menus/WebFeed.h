@@ -39,6 +39,9 @@ struct FeedHandlers {
 // screens show it, so that it stays sharp.
 inline constexpr int64_t kMostIconPixels = 512 * 512;
 
+// Whether the node, or one it belongs to, is the scene on screen, or the one coming in.
+bool isInCurrentScene(const Node* node);
+
 // These drop what arrives when the owner is no longer in the current scene.
 
 // Fetches a feed, stores it, reads it back and calls one of the handlers, if it is given.

@@ -83,8 +83,7 @@ TEST_F(Drawing, ARenderTargetCapturesAtOnceAndItsHolesAreClearEvenWhenPaintedOve
     target.erase(*model);
     target.paintOver(*paint);
 
-    ASSERT_TRUE(target.save("holes.png"));
-    const Image saved = Image::load(engine().writablePath("holes.png")).value();
+    const Image saved = target.read();
     EXPECT_EQ(saved.at(5, 5), kRed);
     EXPECT_EQ(saved.at(15, 5), Pixel{});
     EXPECT_EQ(saved.at(5, 15), kGreen);

@@ -11,6 +11,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 using Menus = OnEveryScreen;
 RUN_ON_EVERY_SCREEN(Menus);
@@ -202,6 +203,28 @@ TEST(FinalScreen, ShareWritesTheFramedPictureBeforeItAsksTheActivity) {
     EXPECT_LT(difference(inPhoto(onFrame), player.pixelAt(onFrame)), 20);
     EXPECT_GT(difference(inPhoto(onButton), player.pixelAt(onButton)), 20) << "without the menu";
     player.wait(1);
+    EXPECT_THAT(player.named("java"), Contains("ShareImageJNI").Times(1));
+}
+
+TEST(FinalScreen, NoFrameWaitsForThePhotoToBeWrittenNeitherAsTheDishIsEatenNorOnSharing) {
+    Player player;
+    const std::filesystem::path photo = engine().writablePath("RenderedImage.jpg");
+    {
+        HeldWorker held;
+        player.open("Salad_Level4");
+        player.waitForInput();
+        EXPECT_FALSE(std::filesystem::exists(photo)) << "the photo is written on the worker";
+    }
+    EXPECT_TRUE(std::filesystem::exists(photo));
+    player.open("LastScreen");
+    player.wait(1);
+    {
+        HeldWorker held;
+        player.tapOn("BT_Share");
+        player.wait(1);
+        EXPECT_THAT(player.named("java"), Not(Contains("ShareImageJNI")));
+    }
+    player.wait(kFrameSeconds);
     EXPECT_THAT(player.named("java"), Contains("ShareImageJNI").Times(1));
 }
 

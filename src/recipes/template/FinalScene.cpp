@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/Engine.h"
+#include "menus/WebFeed.h"
+
 namespace mirabun {
 namespace {
 
@@ -43,7 +46,7 @@ void FinalScene::init() {
 }
 
 void FinalScene::GeneratingRenderTexture2(const std::vector<Node*>& props) const {
-    Snapshot(*this, props).save(kPhotoFile);
+    keepPicture(Snapshot(*this, props).read(), engine().writablePath(kPhotoFile), {});
 }
 
 void FinalScene::addSign(const std::string& picture, const std::vector<Node*>& dish) {

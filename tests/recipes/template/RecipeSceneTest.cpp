@@ -361,6 +361,7 @@ TEST_F(Template, APhotoThatCannotBeWrittenLeavesTheOldOneWholeAndNothingElse) {
         // Enough for the settings, too little for a photo.
         const FileSizeLimit nearlyFull(8 << 10);
         player.open("Salad_Level4");
+        player.wait(kFrameSeconds);
     }
     EXPECT_EQ(readFile(photo, kMostPictureFileBytes), "old");
     EXPECT_THAT(player.named("log"), Contains("Cannot write " + photo.string()));
