@@ -267,6 +267,21 @@ SDL_RWops* streamInto(std::string& bytes) {
     return stream;
 }
 
+// A JPEG if the name ends in ".jpg", else a PNG with alpha, of a surface that may be null.
+bool saveSurface(const SurfacePtr& surface, const std::filesystem::path& file) {
+    std::string bytes;
+    const auto encode = [&] {
+        return file.extension() == ".jpg"
+                   ? IMG_SaveJPG_RW(surface.get(), streamInto(bytes), 1, kJpegQuality)
+                   : IMG_SavePNG_RW(surface.get(), streamInto(bytes), 1);
+    };
+    if (!surface || encode() != 0) {
+        logWarning("Cannot encode %s: %s", file.c_str(), SDL_GetError());
+        return false;
+    }
+    return writeFile(file, bytes);
+}
+
 }  // namespace
 
 std::optional<Image> Image::decode(std::string_view bytes, int64_t mostPixels) {
@@ -339,19 +354,21 @@ SDL_Surface* Image::toSurface() const {
     return surface;
 }
 
-bool Image::save(const std::filesystem::path& file) const {
-    const SurfacePtr surface(toSurface(), SDL_FreeSurface);
-    std::string bytes;
-    const auto encode = [&] {
-        return file.extension() == ".jpg"
-                   ? IMG_SaveJPG_RW(surface.get(), streamInto(bytes), 1, kJpegQuality)
-                   : IMG_SavePNG_RW(surface.get(), streamInto(bytes), 1);
-    };
-    if (!surface || encode() != 0) {
-        logWarning("Cannot encode %s: %s", file.c_str(), SDL_GetError());
-        return false;
+bool Image::save(const std::filesystem::path& file) const& {
+    return saveSurface(SurfacePtr(toSurface(), SDL_FreeSurface), file);
+}
+
+bool Image::save(const std::filesystem::path& file) && {
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(row(y), row(y) + width, row(height - 1 - y));
     }
-    return writeFile(file, bytes);
+    std::ranges::transform(pixels, pixels.begin(), straight);
+    return saveSurface(
+        SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
+                                                      width * static_cast<int>(sizeof(Pixel)),
+                                                      SDL_PIXELFORMAT_RGBA32),
+                   SDL_FreeSurface),
+        file);
 }
 
 }  // namespace mirabun

@@ -48,13 +48,16 @@ struct Image {
     static std::optional<Image> take(SDL_Surface* surface);
 
     const Pixel& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    Pixel* row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
     // The pixels of a box measured from the bottom left, as far as it lies within the picture.
     Image part(int left, int bottom, int partWidth, int partHeight) const;
     // A new surface with straight alpha and the top row first, which the caller frees; null if
     // there is no memory for it.
     SDL_Surface* toSurface() const;
     // A JPEG if the name ends in ".jpg", else a PNG with alpha. Written whole or not at all.
-    bool save(const std::filesystem::path& file) const;
+    bool save(const std::filesystem::path& file) const&;
+    // The same for a picture that is given up, which spares a copy of its pixels.
+    bool save(const std::filesystem::path& file) &&;
 };
 
 }  // namespace mirabun

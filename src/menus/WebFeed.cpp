@@ -115,7 +115,7 @@ void unpackPictureFile(Node& owner, std::filesystem::path file, int64_t mostPixe
 void keepPicture(Image picture, std::filesystem::path file, Callback onKept) {
     worker().run([picture = std::move(picture), file = std::move(file),
                   onKept = std::move(onKept)]() mutable -> Callback {
-        return picture.save(file) ? std::move(onKept) : Callback();
+        return std::move(picture).save(file) ? std::move(onKept) : Callback();
     });
 }
 

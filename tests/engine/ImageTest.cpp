@@ -51,6 +51,28 @@ TEST(Image, WhatIsNoPngOrJpegOrHidesItsSizeIsNoPicture) {
     }
 }
 
+TEST(Image, APictureSavedAndReadBackIsTheSameWhetherItIsKeptOrGivenUp) {
+    // Premultiplied: opaque, half clear and clear, a row of each.
+    const std::vector<Pixel> rows{{200, 100, 0, 255},
+                                  {0, 0, 250, 255},
+                                  {10, 20, 30, 255},
+                                  {64, 32, 0, 128},
+                                  {0, 128, 0, 128},
+                                  {1, 1, 1, 2},
+                                  {},
+                                  {},
+                                  {}};
+    const Image picture{3, 3, rows};
+    const TemporaryFolder folder;
+    ASSERT_TRUE(picture.save(folder.path() / "kept.png"));
+    ASSERT_TRUE(Image(picture).save(folder.path() / "given.png"));
+    for (const char* name : {"kept.png", "given.png"}) {
+        SCOPED_TRACE(name);
+        const Image read = Image::load(folder.path() / name).value();
+        EXPECT_EQ(read.pixels, picture.pixels);
+    }
+}
+
 TEST(Image, TransparentColoursAndInksShowAsDrawn) {
     constexpr Pixel kClear{0, 0, 0, 0};
     constexpr Pixel kBlack{0, 0, 0, 255};
