@@ -267,13 +267,16 @@ SDL_RWops* streamInto(std::string& bytes) {
     return stream;
 }
 
+bool isJpeg(const std::filesystem::path& file) {
+    return file.extension() == ".jpg";
+}
+
 // A JPEG if the name ends in ".jpg", else a PNG with alpha, of a surface that may be null.
 bool saveSurface(const SurfacePtr& surface, const std::filesystem::path& file) {
     std::string bytes;
     const auto encode = [&] {
-        return file.extension() == ".jpg"
-                   ? IMG_SaveJPG_RW(surface.get(), streamInto(bytes), 1, kJpegQuality)
-                   : IMG_SavePNG_RW(surface.get(), streamInto(bytes), 1);
+        return isJpeg(file) ? IMG_SaveJPG_RW(surface.get(), streamInto(bytes), 1, kJpegQuality)
+                            : IMG_SavePNG_RW(surface.get(), streamInto(bytes), 1);
     };
     if (!surface || encode() != 0) {
         logWarning("Cannot encode %s: %s", file.c_str(), SDL_GetError());
@@ -363,12 +366,21 @@ bool Image::save(const std::filesystem::path& file) && {
         std::swap_ranges(row(y), row(y) + width, row(height - 1 - y));
     }
     std::ranges::transform(pixels, pixels.begin(), straight);
-    return saveSurface(
-        SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
-                                                      width * static_cast<int>(sizeof(Pixel)),
-                                                      SDL_PIXELFORMAT_RGBA32),
-                   SDL_FreeSurface),
-        file);
+    // The JPEG encoder takes only colour, which would otherwise be copied out for it.
+    const bool opaque = isJpeg(file);
+    if (opaque) {
+        auto* tones = reinterpret_cast<uint8_t*>(pixels.data());
+        for (size_t index = 0; index < pixels.size(); ++index) {
+            const Pixel pixel = pixels[index];
+            std::ranges::copy(std::array{pixel.red, pixel.green, pixel.blue}, tones + 3 * index);
+        }
+    }
+    const int depth = opaque ? 3 : static_cast<int>(sizeof(Pixel));
+    return saveSurface(SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
+                                      pixels.data(), width, height, depth * CHAR_BIT, width * depth,
+                                      opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32),
+                                  SDL_FreeSurface),
+                       file);
 }
 
 }  // namespace mirabun

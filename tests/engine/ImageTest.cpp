@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include "engine/Files.h"
 #include "support/Pictures.h"
 #include "support/Playthrough.h"
 
@@ -64,13 +65,15 @@ TEST(Image, APictureSavedAndReadBackIsTheSameWhetherItIsKeptOrGivenUp) {
                                   {}};
     const Image picture{3, 3, rows};
     const TemporaryFolder folder;
-    ASSERT_TRUE(picture.save(folder.path() / "kept.png"));
-    ASSERT_TRUE(Image(picture).save(folder.path() / "given.png"));
-    for (const char* name : {"kept.png", "given.png"}) {
-        SCOPED_TRACE(name);
-        const Image read = Image::load(folder.path() / name).value();
-        EXPECT_EQ(read.pixels, picture.pixels);
+    for (const std::string kind : {".png", ".jpg"}) {
+        SCOPED_TRACE(kind);
+        const std::filesystem::path kept = folder.path() / ("kept" + kind);
+        const std::filesystem::path given = folder.path() / ("given" + kind);
+        ASSERT_TRUE(picture.save(kept));
+        ASSERT_TRUE(Image(picture).save(given));
+        EXPECT_EQ(readFile(given, 1 << 16), readFile(kept, 1 << 16));
     }
+    EXPECT_EQ(Image::load(folder.path() / "given.png").value().pixels, picture.pixels);
 }
 
 TEST(Image, TransparentColoursAndInksShowAsDrawn) {
