@@ -358,7 +358,7 @@ SDL_Surface* Image::toSurface() const {
 }
 
 bool Image::save(const std::filesystem::path& file) const& {
-    return saveSurface(SurfacePtr(toSurface(), SDL_FreeSurface), file);
+    return Image(*this).save(file);
 }
 
 bool Image::save(const std::filesystem::path& file) && {
@@ -367,18 +367,18 @@ bool Image::save(const std::filesystem::path& file) && {
     }
     std::ranges::transform(pixels, pixels.begin(), straight);
     // The JPEG encoder takes only colour, which would otherwise be copied out for it.
-    const bool opaque = isJpeg(file);
-    if (opaque) {
+    const bool colourOnly = isJpeg(file);
+    if (colourOnly) {
         auto* tones = reinterpret_cast<uint8_t*>(pixels.data());
         for (size_t index = 0; index < pixels.size(); ++index) {
             const Pixel pixel = pixels[index];
             std::ranges::copy(std::array{pixel.red, pixel.green, pixel.blue}, tones + 3 * index);
         }
     }
-    const int depth = opaque ? 3 : static_cast<int>(sizeof(Pixel));
+    const int depth = colourOnly ? 3 : static_cast<int>(sizeof(Pixel));
     return saveSurface(SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
                                       pixels.data(), width, height, depth * CHAR_BIT, width * depth,
-                                      opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32),
+                                      colourOnly ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32),
                                   SDL_FreeSurface),
                        file);
 }

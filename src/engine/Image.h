@@ -54,9 +54,9 @@ struct Image {
     // A new surface with straight alpha and the top row first, which the caller frees; null if
     // there is no memory for it.
     SDL_Surface* toSurface() const;
-    // A JPEG if the name ends in ".jpg", else a PNG with alpha. Written whole or not at all.
+    // A JPEG if the name ends in ".jpg", else a PNG with alpha. Written whole or not at all. A
+    // picture that is given up is encoded from its own pixels, which spares a copy of them.
     bool save(const std::filesystem::path& file) const&;
-    // The same for a picture that is given up, which spares a copy of its pixels.
     bool save(const std::filesystem::path& file) &&;
 };
 

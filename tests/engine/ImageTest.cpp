@@ -1,6 +1,5 @@
 #include <sys/resource.h>
 
-#include "engine/Files.h"
 #include "support/Pictures.h"
 #include "support/Playthrough.h"
 
@@ -52,7 +51,7 @@ TEST(Image, WhatIsNoPngOrJpegOrHidesItsSizeIsNoPicture) {
     }
 }
 
-TEST(Image, APictureSavedAndReadBackIsTheSameWhetherItIsKeptOrGivenUp) {
+TEST(Image, APictureSavedAndReadBackIsWhatItWas) {
     // Premultiplied: opaque, half clear and clear, a row of each.
     const std::vector<Pixel> rows{{200, 100, 0, 255},
                                   {0, 0, 250, 255},
@@ -63,17 +62,19 @@ TEST(Image, APictureSavedAndReadBackIsTheSameWhetherItIsKeptOrGivenUp) {
                                   {},
                                   {},
                                   {}};
-    const Image picture{3, 3, rows};
     const TemporaryFolder folder;
-    for (const std::string kind : {".png", ".jpg"}) {
-        SCOPED_TRACE(kind);
-        const std::filesystem::path kept = folder.path() / ("kept" + kind);
-        const std::filesystem::path given = folder.path() / ("given" + kind);
-        ASSERT_TRUE(picture.save(kept));
-        ASSERT_TRUE(Image(picture).save(given));
-        EXPECT_EQ(readFile(given, 1 << 16), readFile(kept, 1 << 16));
-    }
-    EXPECT_EQ(Image::load(folder.path() / "given.png").value().pixels, picture.pixels);
+    ASSERT_TRUE((Image{3, 3, rows}.save(folder.path() / "rows.png")));
+    EXPECT_EQ(Image::load(folder.path() / "rows.png").value().pixels, rows);
+
+    // Two halves of whole blocks, which JPEG keeps flat.
+    constexpr int kSide = 16;
+    constexpr Pixel kBelow{200, 40, 40, 255};
+    std::vector<Pixel> halves(2 * kSide * kSide, kColour);
+    std::fill_n(halves.begin(), kSide * kSide, kBelow);
+    ASSERT_TRUE((Image{kSide, 2 * kSide, halves}.save(folder.path() / "halves.jpg")));
+    const Image read = Image::load(folder.path() / "halves.jpg").value();
+    EXPECT_LE(difference(read.at(kSide / 2, kSide / 2), kBelow), kJpegError);
+    EXPECT_LE(difference(read.at(kSide / 2, 3 * kSide / 2), kColour), kJpegError);
 }
 
 TEST(Image, TransparentColoursAndInksShowAsDrawn) {
