@@ -8,6 +8,8 @@ namespace {
 constexpr int kSpoonfuls = 5;
 constexpr double kReach = 100;
 constexpr double kHandRotation = 180;
+// Straight up, from below her mouth, so that the hand leaves her eyes and nose clear.
+constexpr double kHandBelowMouth = 30;
 
 // From the mouth. They scale as the girl and her bowl do, so a wide screen does not pull them
 // apart.
@@ -15,7 +17,7 @@ constexpr Vec2 kBowlPoint{61, -270};
 constexpr Vec2 kBowlHint{-28, -231};
 constexpr Vec2 kMouthCircle{80, -80};
 constexpr Vec2 kMouthPoint{100, 0};
-constexpr Vec2 kMouthHint{0, 50};
+constexpr Vec2 kMouthHint{0, -83};
 
 // From the spoon's middle, and in the spoon's space.
 constexpr Vec2 kHandleHint{100, 125};
@@ -55,7 +57,8 @@ Action Feeding::armAgain() {
 
 void Feeding::touchBegan(Vec2 point) {
     if (spoon.tag() == Tag::Active && spoon.isAt(point)) {
-        scene.ToolTapCommon(Hint{fromMouth(isFull() ? kMouthHint : kBowlHint), kHandRotation});
+        scene.ToolTapCommon(isFull() ? Hint{fromMouth(kMouthHint), kHandBelowMouth}
+                                     : Hint{fromMouth(kBowlHint), kHandRotation});
     }
 }
 
