@@ -7,8 +7,19 @@
 
 namespace mirabun {
 
+// What came of reading a file: its bytes, or why there are none.
+struct FileReading {
+    enum class Outcome { Read, Missing, TooLarge, Unreadable };
+    Outcome outcome = Outcome::Read;
+    std::string bytes;
+    // Why a file that is there cannot be read, in words for the log.
+    std::string why;
+};
+
 // Nothing comes of what is no regular file, or holds more than `mostBytes`: a device, a pipe or a
 // folder is never waited on nor read without end.
+FileReading readFileTelling(const std::filesystem::path& file, size_t mostBytes);
+// The bytes of a file that could be read whole, as readFileTelling reads it.
 std::optional<std::string> readFile(const std::filesystem::path& file, size_t mostBytes);
 
 // Writes a temporary file of its own, made afresh beside it, flushes it to the disk and renames it

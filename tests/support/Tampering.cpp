@@ -1,25 +1,49 @@
 #include "support/Tampering.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
 namespace mirabun {
 
-std::vector<Tampering> unreadableFiles(const std::string& start, size_t tooLarge) {
-    return {
+std::vector<Tampering> unreadableFiles(const std::string& start) {
+    std::vector<Tampering> files{
+        {"a folder",
+         [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
         {"an endless device",
          [](const std::filesystem::path& file) {
              std::filesystem::create_symlink("/dev/zero", file);
          }},
         {"a pipe with no writer",
          [](const std::filesystem::path& file) { mkfifo(file.c_str(), 0600); }},
-        {"a file too large",
-         [start, tooLarge](const std::filesystem::path& file) {
-             std::ofstream(file, std::ios::binary)
-                 << start << std::string(tooLarge - start.size(), ' ');
+        // Reading a process's memory where nothing is mapped fails.
+        {"a file that fails on reading",
+         [](const std::filesystem::path& file) {
+             std::filesystem::create_symlink("/proc/self/mem", file);
          }},
     };
+    // Root may read whatever the mode says.
+    if (geteuid() != 0) {
+        files.push_back({"a file that nobody may read", [start](const std::filesystem::path& file) {
+                             std::ofstream(file, std::ios::binary) << start;
+                             std::filesystem::permissions(file, std::filesystem::perms::none);
+                         }});
+    }
+    return files;
+}
+
+Tampering tooLargeFile(const std::string& start, size_t bytes) {
+    return {"a file too large", [start, bytes](const std::filesystem::path& file) {
+                std::ofstream(file, std::ios::binary)
+                    << start << std::string(bytes - start.size(), ' ');
+            }};
+}
+
+std::vector<Tampering> unusableFiles(const std::string& start, size_t tooLarge) {
+    std::vector<Tampering> files = unreadableFiles(start);
+    files.push_back(tooLargeFile(start, tooLarge));
+    return files;
 }
 
 std::vector<Tampering> linksInTheWay(const std::filesystem::path& victim) {

@@ -16,9 +16,16 @@ struct Tampering {
     std::function<void(const std::filesystem::path&)> leave;
 };
 
-// What no reader may take for a file: a device that never ends, a pipe with no writer, and
-// a file of `tooLarge` bytes that begins as `start` and then runs on with spaces.
-std::vector<Tampering> unreadableFiles(const std::string& start, size_t tooLarge);
+// What is there and cannot be read: a folder, a device that never ends, a pipe with no writer, a
+// file that fails on reading and, for a user that is not root, a file of `start` that its mode lets
+// nobody read.
+std::vector<Tampering> unreadableFiles(const std::string& start);
+
+// A file of `bytes` bytes that begins as `start` and then runs on with spaces.
+Tampering tooLargeFile(const std::string& start, size_t bytes);
+
+// What no reader may take for a file: the unreadable ones, and a file too large.
+std::vector<Tampering> unusableFiles(const std::string& start, size_t tooLarge);
 
 // Links in a file's place, and at the name that its temporary copy used to have, to `victim`.
 std::vector<Tampering> linksInTheWay(const std::filesystem::path& victim);
