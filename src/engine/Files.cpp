@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <random>
@@ -122,12 +123,22 @@ bool isTemporaryName(std::string_view name) {
            std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Whether the system refuses a name so long, which it might do only once the folders on the way to
+// it are made.
+bool isTooLong(const std::filesystem::path& name) {
+    return name.native().size() >= PATH_MAX ||
+           std::ranges::any_of(name, [](const std::filesystem::path& part) {
+               return part.native().size() > NAME_MAX;
+           });
+}
+
 }  // namespace
 
 FileReading readFileTelling(const std::filesystem::path& file, size_t mostBytes) {
     const Descriptor in(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    // A folder on the way that is no folder leaves no file there either.
-    if (!in.isOpen() && (errno == ENOENT || errno == ENOTDIR)) {
+    // A folder on the way that is no folder, or a name that no file can have, leaves no file there
+    // either.
+    if (!in.isOpen() && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)) {
         return {.outcome = FileReading::Outcome::Missing};
     }
     struct stat status {};
@@ -165,6 +176,17 @@ bool writeFile(const std::filesystem::path& file, std::string_view bytes) {
     }
     flushFolder(file);
     return true;
+}
+
+std::string makeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (isTooLong(folder)) {
+        error = std::make_error_code(std::errc::filename_too_long);
+    } else if (std::filesystem::create_directories(folder, error);
+               !error && !std::filesystem::is_directory(folder, error)) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    return error ? error.message() : "";
 }
 
 void removeLeftovers(const std::filesystem::path& folder) {
