@@ -69,27 +69,32 @@ TEST(Application, DamagedSettingsAreReplacedByTheDefaults) {
     }
 }
 
-TEST(Application, SettingsThatCannotBeReadArePlayedWithoutAndLeftAsTheyAre) {
-    for (const auto& [what, leave] : unreadableFiles(kStoredSettings)) {
-        SCOPED_TRACE(what);
-        const TemporaryFolder data;
-        const std::filesystem::path file = data.path() / "settings.json";
-        leave(file);
-        const ino_t before = inodeOf(file);
-        {
-            Player player({.data = data.path()});
-            player.waitForInput();
-            EXPECT_TRUE(audio().isMusicPlaying());
-            player.tapOn("BT_Sound.png");
-            EXPECT_TRUE(player.sees("BT_Mute.png"));
-            const auto log = player.named("log");
-            EXPECT_THAT(log, Contains(HasSubstr("Cannot read the settings")).Times(1));
-            EXPECT_THAT(log, Not(Contains(HasSubstr("settings.json are damaged"))));
-            EXPECT_THAT(log, Not(Contains(HasSubstr("Cannot write"))));
-        }
-        EXPECT_EQ(inodeOf(file), before) << "it is written over";
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path()), {}), 1);
+// Settings that cannot be read are played without, and left as they are for a later run.
+void expectPlayedWithoutAndLeft(const Tampering& tampering) {
+    SCOPED_TRACE(tampering.what);
+    const TemporaryFolder data;
+    const std::filesystem::path file = data.path() / "settings.json";
+    tampering.leave(file);
+    const ino_t before = inodeOf(file);
+    {
+        Player player({.data = data.path()});
+        player.waitForInput();
+        EXPECT_TRUE(audio().isMusicPlaying());
+        player.tapOn("BT_Sound.png");
+        EXPECT_TRUE(player.sees("BT_Mute.png"));
+        const auto log = player.named("log");
+        EXPECT_THAT(log, Contains(HasSubstr("Cannot read the settings")).Times(1));
+        EXPECT_THAT(log, Not(Contains(HasSubstr("settings.json are damaged"))));
+        EXPECT_THAT(log, Not(Contains(HasSubstr("Cannot write"))));
     }
+    EXPECT_EQ(inodeOf(file), before) << "it is written over";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path()), {}), 1);
+}
+
+TEST(Application, SettingsThatCannotBeReadArePlayedWithoutAndLeftAsTheyAre) {
+    std::ranges::for_each(unreadableFiles(), expectPlayedWithoutAndLeft);
+    const AsAUser user;
+    expectPlayedWithoutAndLeft(barredFile(kStoredSettings));
 }
 
 TEST(Application, WritesItsFilesAfreshAndNeverThroughALinkInTheWay) {

@@ -1,5 +1,6 @@
 #include "support/Tampering.h"
 
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,8 +8,8 @@
 
 namespace mirabun {
 
-std::vector<Tampering> unreadableFiles(const std::string& start) {
-    std::vector<Tampering> files{
+std::vector<Tampering> unreadableFiles() {
+    return {
         {"a folder",
          [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
         {"an endless device",
@@ -23,14 +24,13 @@ std::vector<Tampering> unreadableFiles(const std::string& start) {
              std::filesystem::create_symlink("/proc/self/mem", file);
          }},
     };
-    // Root may read whatever the mode says.
-    if (geteuid() != 0) {
-        files.push_back({"a file that nobody may read", [start](const std::filesystem::path& file) {
-                             std::ofstream(file, std::ios::binary) << start;
-                             std::filesystem::permissions(file, std::filesystem::perms::none);
-                         }});
-    }
-    return files;
+}
+
+Tampering barredFile(const std::string& bytes) {
+    return {"a file that nobody may read", [bytes](const std::filesystem::path& file) {
+                std::ofstream(file, std::ios::binary) << bytes;
+                std::filesystem::permissions(file, std::filesystem::perms::none);
+            }};
 }
 
 Tampering tooLargeFile(const std::string& start, size_t bytes) {
@@ -41,7 +41,7 @@ Tampering tooLargeFile(const std::string& start, size_t bytes) {
 }
 
 std::vector<Tampering> unusableFiles(const std::string& start, size_t tooLarge) {
-    std::vector<Tampering> files = unreadableFiles(start);
+    std::vector<Tampering> files = unreadableFiles();
     files.push_back(tooLargeFile(start, tooLarge));
     return files;
 }
@@ -57,6 +57,20 @@ std::vector<Tampering> linksInTheWay(const std::filesystem::path& victim) {
              std::filesystem::create_symlink(victim, file.string() + ".part");
          }},
     };
+}
+
+AsAUser::AsAUser() : isRoot_(geteuid() == 0) {
+    if (isRoot_) {
+        seteuid(kNobody);
+    }
+}
+
+AsAUser::~AsAUser() {
+    if (isRoot_) {
+        seteuid(0);
+        // Which the change of user took away, and without which the leak checker cannot trace.
+        prctl(PR_SET_DUMPABLE, 1);
+    }
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
