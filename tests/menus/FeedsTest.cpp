@@ -212,7 +212,7 @@ TEST_F(Feeds, TheFinalScreenShowsTheLastPosterFromTheCacheIfItCanBeRead) {
     const std::filesystem::path poster = data.path() / "webPoster1.png";
     std::vector<Tampering> cases{{"damaged", [](const auto& file) { writeFile(file, "damaged"); }}};
     std::ranges::copy(
-        unreadableFiles(readFile(poster, kMostPictureFileBytes).value(), kMostPictureFileBytes + 1),
+        unusableFiles(readFile(poster, kMostPictureFileBytes).value(), kMostPictureFileBytes + 1),
         std::back_inserter(cases));
     for (const auto& [what, leave] : cases) {
         SCOPED_TRACE(what);

@@ -246,8 +246,8 @@ TEST(FinalScreen, NoFrameWaitsForThePhotoToBeUnpacked) {
 TEST(FinalScreen, AnUnreadablePhotoGivesAnEmptyFrame) {
     std::vector<Tampering> cases{
         {"not a picture", [](const auto& file) { writeFile(file, "not a picture"); }}};
-    std::ranges::copy(unreadableFiles(encodePicture({200, 40, 40, 255}, 768, 1024, Encoding::Jpeg),
-                                      kMostPictureFileBytes + 1),
+    std::ranges::copy(unusableFiles(encodePicture({200, 40, 40, 255}, 768, 1024, Encoding::Jpeg),
+                                    kMostPictureFileBytes + 1),
                       std::back_inserter(cases));
     for (const auto& [what, leave] : cases) {
         SCOPED_TRACE(what);
