@@ -305,5 +305,47 @@ TEST_P(SoupFeedingFace, TheHandLeavesHerEyesAndNoseClearAndPointsIntoHerMouth) {
     watchHand();
 }
 
+// Where a child lets the full spoon go, in her picture's design units: beside her face on either
+// side, with its bowl over her nose, above her head and low on her bib.
+struct LetGo {
+    const char* where;
+    Vec2 spot;
+};
+constexpr std::array kLetGoSpots{
+    LetGo{"beside her face on the left", {40, 400}},
+    LetGo{"beside her face on the right", {460, 420}}, LetGo{"over her nose", {360, 470}},
+    LetGo{"above her head", {250, 660}}, LetGo{"low on her bib", {190, 180}}};
+// A column beside her on either side, and the height at which the spoon is carried out to it, so
+// that on its way it passes nowhere near her mouth.
+constexpr double kLeftOfHer = -20;
+constexpr double kRightOfHer = 520;
+constexpr double kBelowHerChin = 100;
+
+// Each let go, then taken up again where the hand points and fed to her.
+TEST_P(SoupFeedingFace, TheHandAtAFullSpoonLetGoAnywhereLeavesHerEyesAndNoseClear) {
+    for (const auto& [where, spot] : kLetGoSpots) {
+        SCOPED_TRACE(where);
+        bringSpoonTo(soup());
+        const double side = spot.x < 250 ? kLeftOfHer : kRightOfHer;
+        const std::array path{player.grab(), pointOf("girl_1", {side, kBelowHerChin}),
+                              pointOf("girl_1", {side, spot.y}), pointOf("girl_1", spot)};
+        for (size_t leg = 1; leg < path.size(); ++leg) {
+            player.slide(path[leg - 1], path[leg]);
+        }
+        player.up(path.back());
+        player.waitForInput();
+        ASSERT_TRUE(player.sees(kSpoonful)) << "she is fed on the way";
+        const auto [lowest, highest] = std::ranges::minmax(watchHand(), {}, &Vec2::y);
+        EXPECT_TRUE(isDrawnAt(player.find(kSpoon), mix(lowest, highest, 0.5)))
+            << "the fingertip bobs about a point off the spoon";
+
+        const Vec2 held = player.grab();
+        player.slide(held, mouth());
+        player.up(mouth());
+        player.waitForInput();
+        ASSERT_FALSE(player.sees(kSpoonful)) << "she is not fed";
+    }
+}
+
 }  // namespace
 }  // namespace mirabun
