@@ -78,8 +78,7 @@ void Sprite::paint(Renderer& renderer, const Transform& toWorld, Blend blend) co
     if (!texture_) {
         return;
     }
-    const Size pixels = texture_->size();
-    const Rect part = Rect::between({0, pixels.height * (1 - shownShare())}, pixels.corner());
+    const Rect part = shownPart(texture_->size());
     Color tint = tint_;
     tint.alpha *= static_cast<double>(opacity()) / kOpaque;
     renderer.draw(*texture_, part, toWorld * fromTexture(), tint, blend);
@@ -93,6 +92,15 @@ Sprite* addSprite(Node* parent, const std::string& picture, Vec2 position, int z
 
 Sprite* addCentred(Node* parent, const std::string& picture, int z) {
     return addSprite(parent, picture, parent->centre(), z);
+}
+
+// Pixels count from the bottom row.
+Rect ProgressBar::shownPart(Size pixels) const {
+    const double shown = pixels.height * percent_ / 100;
+    if (edge_ == CutFrom::Top) {
+        return Rect::between({}, {pixels.width, shown});
+    }
+    return Rect::between({0, pixels.height - shown}, pixels.corner());
 }
 
 Label::Label(const std::string& text, const std::string& font, int size, Color color, Size box)

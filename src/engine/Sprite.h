@@ -32,8 +32,8 @@ public:
 
 protected:
     void setTint(Color tint) { tint_ = tint; }
-    // The share of the picture that shows, from its top.
-    virtual double shownShare() const { return 1; }
+    // The part of the texture's pixels that shows.
+    virtual Rect shownPart(Size pixels) const { return Rect::between({}, pixels.corner()); }
 
 private:
     void takeSizeOf(TexturePtr texture);
@@ -49,17 +49,22 @@ private:
 Sprite* addSprite(Node* parent, const std::string& picture, Vec2 position, int z = 0);
 Sprite* addCentred(Node* parent, const std::string& picture, int z = 0);
 
-// A picture that is cut away from the bottom up as its percentage falls from 100.
+// A picture that is cut away from one edge as its percentage falls from 100: from the bottom up,
+// or from the top down, as the surface of something in a vessel sinks.
 class ProgressBar : public Sprite {
 public:
-    using Sprite::Sprite;
+    enum class CutFrom { Bottom, Top };
+
+    explicit ProgressBar(const std::string& picture, CutFrom edge = CutFrom::Bottom)
+        : Sprite(picture), edge_(edge) {}
 
     double percent() const { return percent_; }
     void setPercent(double percent) { percent_ = percent; }
 
 private:
-    double shownShare() const override { return percent_ / 100; }
+    Rect shownPart(Size pixels) const override;
 
+    CutFrom edge_;
     double percent_ = 100;
 };
 
