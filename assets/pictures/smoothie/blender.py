@@ -20,6 +20,11 @@ _HANDLE = "M228 84H252Q282 84 280 116L274 196Q272 228 242 230H220"
 _TINT = across("#93cff3", "#b9e3fa", "#c9ebfd", "#b9e3fa", "#93cff3")
 _FULL_LEVEL = 86
 _POUR_TILT = 60
+# Where the surface of the smoothie in the tipped jug meets the middle of the jug, and where that
+# point lies in the picture of the smoothie as it lies in the tipped jug.
+_TIPPED_SURFACE = (124, 174)
+_TIPPED_SIZE = (340, 144)
+_SURFACE_IN_TIPPED = (184, 6)
 
 
 def in_jug(*parts):
@@ -140,10 +145,14 @@ def _stream(flavour, frame):
 
 def _declare_flavour(number, flavour):
     full = at(JUG_MIDDLE, _FULL_LEVEL, drink(flavour, 108, 240), froth(flavour, 104, 14))
-    tipped = level(124, 174, _POUR_TILT, drink(flavour, 220, 150),
+    tipped = level(*_TIPPED_SURFACE, _POUR_TILT, drink(flavour, 220, 150),
                    stroke("M-220 0H220", flavour.foam, 12))
+    # Level, with the foam on its surface along the top and its lowest point on the bottom, so that
+    # it drains as the picture is cut away from the top down.
+    x, y = _TIPPED_SURFACE
+    as_it_lies = at(*_SURFACE_IN_TIPPED, at(-x, -y, in_jug(tipped)), turn=-_POUR_TILT)
     add(f"smoothie1_flavour{number}.png", *JUG_SIZE, in_jug(full))
-    add(f"smoothie1_flavour{number}_1.png", *JUG_SIZE, in_jug(tipped))
+    add(f"smoothie1_flavour{number}_1.png", *_TIPPED_SIZE, as_it_lies)
     add(f"smoothie1_jug_fruit{number}.png", 150, JUG_SIZE[1], _swirl(flavour))
     for frame in (1, 2):
         add(f"smoothie{number}_ani{frame}.png", 140, 640, _stream(flavour, frame))
