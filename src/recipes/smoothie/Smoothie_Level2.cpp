@@ -13,10 +13,11 @@ constexpr int kPouringZ = 11;
 constexpr int kPouringTag = 11;
 constexpr double kPourAngle = -60;
 constexpr Span kFlow{0.6, 2.5};
-// The middle of the smoothie's surface in the tipped jug, in the jug's space and in the picture of
-// the smoothie as it lies there, whose top edge is the top of the foam.
+// The middle of the smoothie's surface in the tipped jug, in the jug's space and in the pictures of
+// the smoothie as it lies there, whose top edge is the top of the foam on it.
 constexpr Vec2 kTippedSurface{124, 156};
 constexpr Vec2 kSurfaceInPicture{184, 138};
+constexpr double kFoamDepth = 12;
 
 }  // namespace
 
@@ -49,6 +50,7 @@ void Smoothie_Level2::addSprites() {
 void Smoothie_Level2::addTippedLiquid() {
     tippedLiquid = jugBack->add<ProgressBar>(0, ofSmoothie("smoothie1_flavour", "_1.png"),
                                              ProgressBar::CutFrom::Top);
+    tippedLiquid->setEdge(ofSmoothie("smoothie1_flavour", "_foam.png"), kFoamDepth);
     const Size size = tippedLiquid->size();
     tippedLiquid->setAnchor({kSurfaceInPicture.x / size.width, kSurfaceInPicture.y / size.height});
     tippedLiquid->setPosition(kTippedSurface);

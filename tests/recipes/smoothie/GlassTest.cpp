@@ -102,8 +102,9 @@ TEST_P(PouringOnEveryScreen, TheSmoothieInTheTippedJugKeepsItsColour) {
         const std::string stream = numbered("smoothie", flavour, "_ani");
         player.followHint();
         const double dropped = player.time();
+        // While more of the smoothie is left than of the foam on it.
         std::vector<Image> pouring;
-        for (const double after : {1.0, 1.6, 2.2, 2.8}) {
+        for (const double after : {1.0, 1.5, 2.0}) {
             player.wait(dropped + after - player.time());
             pouring.push_back(player.screenshot());
         }
@@ -115,7 +116,7 @@ TEST_P(PouringOnEveryScreen, TheSmoothieInTheTippedJugKeepsItsColour) {
         const Rect jug = player.find(kJug).box;
         for (const Image& shot : pouring) {
             const Pixel inJug = commonest(pixelsIn(shot, jug, &emptied, notInJug));
-            EXPECT_LE(difference(inJug, smoothie), 4) << "not blended with the jug";
+            EXPECT_LE(difference(inJug, smoothie), 4) << "blended with the jug";
         }
     }
 }
