@@ -284,14 +284,25 @@ TEST_F(Feeds, ThePosterAndTheListLieInTheMiddleOfEveryScreenWithTheirCloseButton
     }
 }
 
-TEST_F(Feeds, AFailedDownloadNeverPairsTheOldPosterWithTheNewLink) {
+TEST_F(Feeds, ADownloadThatIsNoWholePictureIsNotShownNorKeptNorPairedWithTheOldPoster) {
     closeEverySlot();
-    servePosters(10);
-    server.serve("/11", "no picture");
-    launch();
-    awaitResponses();
-    EXPECT_FALSE(player->sees("web_poster"));
-    expectPlayable();
+    const std::filesystem::path cache = data.path() / "webPoster1.png";
+    const std::optional<std::string> cached = readFile(cache, kMostPictureFileBytes);
+    std::vector<Damage> downloads{{"no picture", "no picture"}};
+    for (const Encoding encoding : {Encoding::Png, Encoding::Jpeg, Encoding::ProgressiveJpeg}) {
+        std::ranges::copy(damagedCopies(encodeDetailed(colour(11), 64, 64, encoding)),
+                          std::back_inserter(downloads));
+    }
+    for (const auto& [what, bytes] : downloads) {
+        SCOPED_TRACE(what);
+        servePosters(10);
+        server.serve("/11", bytes);
+        launch();
+        awaitResponses();
+        EXPECT_FALSE(player->sees("web_poster"));
+        EXPECT_EQ(readFile(cache, kMostPictureFileBytes), cached);
+        expectPlayable();
+    }
 
     servePosters(10);
     launch();
