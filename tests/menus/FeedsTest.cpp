@@ -602,7 +602,7 @@ TEST_F(BadService, WhatIsNoFeedOrNoPictureLeavesTheGamePlayable) {
     }
 }
 
-TEST_F(BadService, AFailedOrPlainAnswerKeepsTheStoredFeedsAndShowsNothing) {
+TEST_F(BadService, AFailedPlainOrJunkAnswerKeepsTheStoredFeedsAndShowsNothing) {
     const std::string good = everyArray("[" + entry(picture(1), link(1)) + "]");
     serveEverywhere(good);
     launch();
@@ -617,7 +617,7 @@ TEST_F(BadService, AFailedOrPlainAnswerKeepsTheStoredFeedsAndShowsNothing) {
     const auto before = stored();
     ASSERT_EQ(before.at("bannerFile.json"), good);
 
-    const std::pair<const char*, std::function<void()>> answers[] = {
+    std::vector<std::pair<const char*, std::function<void()>>> answers = {
         {"a bad gateway's page", [&] { serveEverywhere("<html>Bad gateway</html>", 502); }},
         {"a feed that is not found", [&] { serveEverywhere(good, 404); }},
         {"a feed from a failing server", [&] { serveEverywhere(good, 500); }},
@@ -634,6 +634,23 @@ TEST_F(BadService, AFailedOrPlainAnswerKeepsTheStoredFeedsAndShowsNothing) {
              }
          }},
     };
+    const std::pair<const char*, std::string> junk[] = {
+        {"an error page", "<html><body>Service unavailable</body></html>"},
+        {"a feed cut short", good.substr(0, good.size() / 2)},
+        {"an error", R"({"error": "maintenance"})"},
+        {"an array", "[" + entry(picture(1), link(1)) + "]"},
+        {"entries without their fields", everyArray(R"([{"name": "x"}])")},
+        {"fields that are no texts",
+         everyArray(R"([{"icon": [], "bannerportrait": {}, "ituneslink": null, "appname": 1}])")},
+        {"nothing", ""},
+        {"a feed with a NUL byte after it", good + std::string(1, '\0') + "<html>"},
+        {"a feed longer than any",
+         everyArray("[" + entry(picture(1), link(1), std::string(json::kMostBytes, 'x')) + "]")},
+    };
+    // Before the redirect, which stays.
+    for (const auto& [what, body] : junk) {
+        answers.emplace(answers.end() - 1, what, [&, body] { serveEverywhere(body); });
+    }
     for (const auto& [what, answer] : answers) {
         SCOPED_TRACE(what);
         answer();
