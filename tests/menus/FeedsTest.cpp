@@ -210,10 +210,13 @@ TEST_F(Feeds, TheFinalScreenShowsTheLastPosterFromTheCacheIfItCanBeRead) {
     EXPECT_TRUE(player->input());
 
     const std::filesystem::path poster = data.path() / "webPoster1.png";
+    const std::string kept = readFile(poster, kMostPictureFileBytes).value();
     std::vector<Tampering> cases{{"damaged", [](const auto& file) { writeFile(file, "damaged"); }}};
-    std::ranges::copy(
-        unreadableFiles(readFile(poster, kMostPictureFileBytes).value(), kMostPictureFileBytes + 1),
-        std::back_inserter(cases));
+    std::ranges::copy(unreadableFiles(kept, kMostPictureFileBytes + 1), std::back_inserter(cases));
+    const std::vector<Damage> damaged = damagedCopies(kept);
+    for (const auto& [what, bytes] : damaged) {
+        cases.push_back({what, [&bytes](const auto& file) { writeFile(file, bytes); }});
+    }
     for (const auto& [what, leave] : cases) {
         SCOPED_TRACE(what);
         std::filesystem::remove(poster);

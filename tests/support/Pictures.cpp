@@ -167,9 +167,9 @@ std::string noise() {
     return bytes;
 }
 
-// Every bit of the bytes from there on.
+// Every bit of the bytes from there on, up to the last.
 std::string flipped(std::string bytes, size_t at) {
-    for (size_t i = at; i < at + kDamagedBytes; ++i) {
+    for (size_t i = at; i < std::min(at + kDamagedBytes, bytes.size()); ++i) {
         bytes[i] = static_cast<char>(~bytes[i]);
     }
     return bytes;
