@@ -54,11 +54,14 @@ TEST(Image, WhatIsNoPngOrJpegOrHidesItsSizeIsNoPicture) {
 // What the decoders only warn of, as they fill in or pass over what is damaged, refuses the
 // picture as much as what they give up on. What follows a picture's end is never read.
 TEST(Image, ADamagedPictureIsNoPicture) {
-    for (const Encoding encoding : {Encoding::Png, Encoding::Jpeg, Encoding::ProgressiveJpeg}) {
+    for (const auto& [coding, encoding] :
+         {std::pair("PNG", Encoding::Png), std::pair("baseline", Encoding::Jpeg),
+          std::pair("progressive", Encoding::ProgressiveJpeg)}) {
+        SCOPED_TRACE(coding);
         const std::string picture = encodeDetailed(kColour, 64, 64, encoding);
-        ASSERT_TRUE(Image::decode(picture + "junk")) << static_cast<int>(encoding);
+        ASSERT_TRUE(Image::decode(picture + "junk"));
         for (const auto& [what, bytes] : damagedCopies(picture)) {
-            EXPECT_FALSE(Image::decode(bytes)) << what << " " << static_cast<int>(encoding);
+            EXPECT_FALSE(Image::decode(bytes)) << what;
         }
     }
 }
