@@ -1,6 +1,9 @@
 // The template's rules, played on the salad.
 
+#include <random>
+
 #include "engine/Files.h"
+#include "engine/Pieces.h"
 #include "shell/BuildSettings.h"
 #include "support/Playthrough.h"
 #include "support/Tampering.h"
@@ -9,6 +12,7 @@ namespace mirabun {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::IsEmpty;
 
 class Template : public testing::Test {
@@ -292,6 +296,100 @@ TEST(Eating, BitesTakeOnlyTheFoodAndLeaveTheDishWhole) {
             }
             EXPECT_EQ(dishChanged, 0) << "pixels of the dish around the food";
             EXPECT_GT(foodEaten, 10000);
+        }
+    }
+}
+
+// The least opacity of food that a child sees on a dish; what is fainter is the soft edge of what
+// shows.
+constexpr uint8_t kFoodShows = 16;
+
+// The piece of each pixel of a box of the still picture over the dish, from its bottom row, or -1
+// where no food is at least as opaque as given.
+std::vector<int> foodLeft(const Player& player, const Rect& dish, uint8_t leastAlpha = kFoodShows) {
+    const PixelBox box = PixelBox::around(dish);
+    const int width = box.right - box.left;
+    const Runs runs = runsOfOpaque(
+        player.stills().at(0).part(box.left, box.bottom, width, box.top - box.bottom), leastAlpha);
+    const Pieces pieces = findPieces(runs);
+    std::vector<int> pieceAt(static_cast<size_t>(box.area()), -1);
+    for (size_t y = 0; y < runs.size(); ++y) {
+        for (size_t at = 0; at < runs[y].size(); ++at) {
+            const auto row = pieceAt.begin() + static_cast<long>(y) * width;
+            std::fill(row + runs[y][at].left, row + runs[y][at].right, pieces.of[y][at]);
+        }
+    }
+    return pieceAt;
+}
+
+// How many pieces of the food now are more than one for each piece that there was before.
+int piecesCutOff(const std::vector<int>& before, const std::vector<int>& now) {
+    // Of each piece now, the piece before at its first pixel; -1 for none.
+    std::vector<std::optional<int>> pieceBefore(std::ranges::max(now) + 1);
+    for (size_t pixel = 0; pixel < now.size(); ++pixel) {
+        if (now[pixel] >= 0 && !pieceBefore[now[pixel]]) {
+            pieceBefore[now[pixel]] = before[pixel];
+        }
+    }
+    std::map<int, int> partsOf;
+    for (const std::optional<int> piece : pieceBefore) {
+        ++partsOf[piece.value()];
+    }
+    int cutOff = 0;
+    for (const auto& [piece, parts] : partsOf) {
+        cutOff += piece < 0 ? parts : parts - 1;
+    }
+    return cutOff;
+}
+
+// Bites all over a box, a little closer together than two bites are wide, so that each bite
+// leaves a sliver between it and the bites around it. In rows from the bottom left, or in the
+// order of a child who bites here and there, and never quite where it meant to.
+std::vector<Vec2> bitesAllOver(const Rect& box, double unit, bool hereAndThere) {
+    const double apart = 90 * unit;
+    std::vector<Vec2> bites;
+    for (double y = box.y + apart / 2; y < box.high().y; y += apart) {
+        for (double x = box.x + apart / 2; x < box.high().x; x += apart) {
+            bites.push_back({x, y});
+        }
+    }
+    if (hereAndThere) {
+        std::mt19937 chance(7);
+        for (size_t left = bites.size(); left > 1; --left) {
+            std::swap(bites[left - 1], bites[chance() % left]);
+        }
+        for (Vec2& bite : bites) {
+            bite = bite + Vec2{static_cast<double>(chance() % 21) - 10,
+                               static_cast<double>(chance() % 21) - 10} *
+                              unit;
+        }
+    }
+    return bites;
+}
+
+TEST(Eating, NoBiteLeavesAPieceOfFoodApartAndTheLastLeavesNothing) {
+    const std::pair<const char*, const char*> plates[] = {
+        {"Paneer_Roll4", "PR_screen4_plate.png"},
+        {"Sandwich_Level3", "sw3_plate.png"},
+    };
+    for (const Size size : {Size{768, 1024}, Size{1080, 2340}, Size{1536, 2048}}) {
+        const double unit = std::min(size.width / 768, size.height / 1024);
+        for (const auto& [scene, plate] : plates) {
+            for (const bool hereAndThere : {false, true}) {
+                SCOPED_TRACE(testing::Message() << scene << " on " << size.width
+                                                << (hereAndThere ? ", here and there" : ""));
+                Player player({.size = size});
+                player.open(scene);
+                player.waitForInput();
+                const Rect dish = player.find(plate).box;
+                const std::vector<int> uneaten = foodLeft(player, dish);
+                for (const Vec2 bite : bitesAllOver(dish, unit, hereAndThere)) {
+                    player.tap(bite);
+                    ASSERT_EQ(piecesCutOff(uneaten, foodLeft(player, dish)), 0)
+                        << "after the bite at " << bite.x << ", " << bite.y;
+                }
+                EXPECT_THAT(foodLeft(player, dish, 1), Each(-1)) << "not a speck";
+            }
         }
     }
 }

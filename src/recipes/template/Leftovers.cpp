@@ -1,0 +1,221 @@
+#include "recipes/template/Leftovers.h"
+
+#include <cmath>
+
+namespace mirabun {
+namespace {
+
+// The least opacity of food that a child sees on a dish.
+constexpr uint8_t kShowingAlpha = 16;
+// In square design units, a quarter of a bite: what a bite leaves of a piece that is smaller is a
+// crumb.
+constexpr double kCrumbArea = 2500;
+// How far the faint edge of the food reaches beyond where it shows, in design units.
+constexpr double kFringe = 2;
+constexpr Pixel kCut{255, 255, 255, 255};
+
+// A pixel a byte, from the bottom row.
+struct Mask {
+    int width = 0;
+    std::vector<uint8_t> set;
+
+    int height() const { return width == 0 ? 0 : static_cast<int>(set.size()) / width; }
+    uint8_t& at(int x, int y) { return set[static_cast<size_t>(y) * width + x]; }
+    uint8_t at(int x, int y) const { return set[static_cast<size_t>(y) * width + x]; }
+};
+
+// The runs within a box, from its bottom left.
+Mask maskOf(const Runs& runs, const PixelBox& box) {
+    Mask mask{box.right - box.left, std::vector<uint8_t>(box.area())};
+    for (int y = 0; y < mask.height(); ++y) {
+        for (const Run& run : runs[box.bottom + y]) {
+            for (int x = std::max(run.left, box.left); x < std::min(run.right, box.right); ++x) {
+                mask.at(x - box.left, y) = 1;
+            }
+        }
+    }
+    return mask;
+}
+
+Mask transposed(const Mask& mask) {
+    Mask turned{mask.height(), std::vector<uint8_t>(mask.set.size())};
+    for (int y = 0; y < turned.height(); ++y) {
+        for (int x = 0; x < turned.width; ++x) {
+            turned.at(x, y) = mask.at(y, x);
+        }
+    }
+    return turned;
+}
+
+// Sets each pixel that lies within `reach` of a set one along its row.
+Mask grownAlongRows(Mask mask, int reach) {
+    for (int y = 0; y < mask.height(); ++y) {
+        int last = -reach - 1;
+        std::vector<uint8_t> near(mask.width);
+        for (int x = 0; x < mask.width; ++x) {
+            last = mask.at(x, y) != 0 ? x : last;
+            near[x] = x - last <= reach;
+        }
+        last = mask.width + reach;
+        for (int x = mask.width - 1; x >= 0; --x) {
+            last = mask.at(x, y) != 0 ? x : last;
+            mask.at(x, y) = near[x] || last - x <= reach;
+        }
+    }
+    return mask;
+}
+
+// Sets each pixel that lies within a square of `reach` about a set one.
+Mask grown(Mask mask, int reach) {
+    return transposed(grownAlongRows(transposed(grownAlongRows(std::move(mask), reach)), reach));
+}
+
+PixelBox grownBy(const PixelBox& box, int reach) {
+    return {box.left - reach, box.bottom - reach, box.right + reach, box.top + reach};
+}
+
+PixelBox movedBy(const PixelBox& box, int x, int y) {
+    return {box.left + x, box.bottom + y, box.right + x, box.top + y};
+}
+
+// Takes the runs of the row that lie in a span out, and puts others in.
+std::vector<Run> spliced(const std::vector<Run>& row, Run span, const std::vector<Run>& inside) {
+    std::vector<Run> parts;
+    for (const Run& run : row) {
+        if (run.left < span.left) {
+            parts.push_back({run.left, std::min(run.right, span.left)});
+        }
+        if (run.right > span.right) {
+            parts.push_back({std::max(run.left, span.right), run.right});
+        }
+    }
+    for (const Run& run : inside) {
+        parts.push_back({run.left + span.left, run.right + span.left});
+    }
+    std::ranges::sort(parts, {}, &Run::left);
+    std::vector<Run> joined;
+    for (const Run& run : parts) {
+        if (!joined.empty() && joined.back().right >= run.left) {
+            joined.back().right = std::max(joined.back().right, run.right);
+        } else {
+            joined.push_back(run);
+        }
+    }
+    return joined;
+}
+
+}  // namespace
+
+Leftovers::Leftovers(Snapshot& food, const Rect& box, double scale)
+    : food_(food),
+      box_(PixelBox::around(box).overlap(
+          PixelBox::around({0, 0, food.size().width, food.size().height}))),
+      crumbPixels_(kCrumbArea * scale * scale),
+      fringePixels_(static_cast<int>(std::ceil(kFringe * scale))),
+      shows_(std::max(box_.top - box_.bottom, 0)) {
+    look(whole());
+    shown_ = shows_;
+    pieces_ = findPieces(shown_);
+}
+
+void Leftovers::eat(const Rect& bitten) {
+    const PixelBox part =
+        movedBy(PixelBox::around(bitten), -box_.left, -box_.bottom).overlap(whole());
+    look(part);
+    const Pieces now = findPieces(shows_);
+    cutAway(part, takeOut(now, partsToEat(now)));
+    shown_ = shows_;
+    pieces_ = findPieces(shown_);
+}
+
+void Leftovers::look(const PixelBox& part) {
+    if (part.isEmpty()) {
+        return;
+    }
+    const Runs seen =
+        runsOfOpaque(food_.read(movedBy(part, box_.left, box_.bottom)), kShowingAlpha);
+    for (int y = part.bottom; y < part.top; ++y) {
+        shows_[y] = spliced(shows_[y], {part.left, part.right}, seen[y - part.bottom]);
+    }
+}
+
+std::vector<bool> Leftovers::partsToEat(const Pieces& now) const {
+    // The piece that each part was of before the bite; none for an edge that has come to show.
+    std::vector<int> pieceOf(now.count(), -1);
+    for (size_t y = 0; y < shows_.size(); ++y) {
+        const std::vector<Run>& was = shown_[y];
+        for (size_t at = 0, old = 0; at < shows_[y].size() && old < was.size();) {
+            const Run& run = shows_[y][at];
+            if (int& piece = pieceOf[now.of[y][at]];
+                piece < 0 && run.left < was[old].right && was[old].left < run.right) {
+                piece = pieces_.of[y][old];
+            }
+            run.right < was[old].right ? ++at : ++old;
+        }
+    }
+    std::vector<long> left(pieces_.count());
+    std::vector<int> largest(pieces_.count(), -1);
+    for (int part = 0; part < now.count(); ++part) {
+        if (const int piece = pieceOf[part]; piece >= 0) {
+            left[piece] += now.sizes[part];
+            if (largest[piece] < 0 || now.sizes[part] > now.sizes[largest[piece]]) {
+                largest[piece] = part;
+            }
+        }
+    }
+    std::vector<bool> eaten(now.count());
+    for (int part = 0; part < now.count(); ++part) {
+        const int piece = pieceOf[part];
+        const bool bitten = piece < 0 || left[piece] < pieces_.sizes[piece];
+        eaten[part] = bitten && (piece < 0 || part != largest[piece] ||
+                                 static_cast<double>(now.sizes[part]) < crumbPixels_);
+    }
+    return eaten;
+}
+
+Runs Leftovers::takeOut(const Pieces& now, const std::vector<bool>& eaten) {
+    Runs taken(shows_.size());
+    for (size_t y = 0; y < shows_.size(); ++y) {
+        std::vector<Run> kept;
+        for (size_t at = 0; at < shows_[y].size(); ++at) {
+            (eaten[now.of[y][at]] ? taken[y] : kept).push_back(shows_[y][at]);
+        }
+        shows_[y] = std::move(kept);
+    }
+    return taken;
+}
+
+// Within the part and the runs eaten, grown by the fringe: what is eaten, and whatever fades out
+// beyond the food left.
+void Leftovers::cutAway(PixelBox part, const Runs& eaten) {
+    for (int y = 0; y < std::ssize(eaten); ++y) {
+        for (const Run& run : eaten[y]) {
+            part = part.join({run.left, y, run.right, y + 1});
+        }
+    }
+    const int reach = fringePixels_;
+    const PixelBox cut = grownBy(part, reach).overlap(whole());
+    const PixelBox looked = grownBy(cut, reach).overlap(whole());
+    const Mask kept = maskOf(shows_, looked);
+    const Mask nearKept = grown(kept, reach);
+    const Mask gone = maskOf(eaten, looked);
+    Image shape{cut.right - cut.left, cut.top - cut.bottom,
+                std::vector<Pixel>(static_cast<size_t>(cut.area()))};
+    bool any = false;
+    for (int y = 0; y < shape.height; ++y) {
+        for (int x = 0; x < shape.width; ++x) {
+            const int lx = x + cut.left - looked.left;
+            const int ly = y + cut.bottom - looked.bottom;
+            if (kept.at(lx, ly) == 0 && (gone.at(lx, ly) != 0 || nearKept.at(lx, ly) == 0)) {
+                shape.row(y)[x] = kCut;
+                any = true;
+            }
+        }
+    }
+    if (any) {
+        food_.cutOut(std::move(shape), {static_cast<double>(box_.left + cut.left),
+                                        static_cast<double>(box_.bottom + cut.bottom)});
+    }
+}
+
+}  // namespace mirabun
