@@ -7,10 +7,15 @@ namespace {
 
 // The least opacity of food that a child sees on a dish.
 constexpr uint8_t kShowingAlpha = 16;
+// Where the food is drawn solid, and not as its shadow or soft edge. Only there are its pieces
+// joined: a wisp of shadow holds nothing together.
+constexpr uint8_t kSolidAlpha = 128;
 // In square design units, a quarter of a bite: what a bite leaves of a piece that is smaller is a
 // crumb.
 constexpr double kCrumbArea = 2500;
-// How far the faint edge of the food reaches beyond where it shows, in design units.
+// How far the shadow of a piece reaches from where the piece is solid, along the shadow, and how
+// far the faintest edge reaches beyond what shows, in design units.
+constexpr double kShadowReach = 20;
 constexpr double kFringe = 2;
 constexpr Pixel kCut{255, 255, 255, 255};
 
@@ -70,6 +75,59 @@ Mask grown(Mask mask, int reach) {
     return transposed(grownAlongRows(transposed(grownAlongRows(std::move(mask), reach)), reach));
 }
 
+// The pixels that a path through the pixels of `through`, from side to side, leads to from a set
+// pixel within `steps` steps.
+Mask reachedFrom(const Mask& from, const Mask& through, int steps) {
+    Mask reached = from;
+    std::vector<int> open;
+    for (int pixel = 0; pixel < std::ssize(from.set); ++pixel) {
+        if (from.set[pixel] != 0) {
+            open.push_back(pixel);
+        }
+    }
+    for (int step = 0; step < steps && !open.empty(); ++step) {
+        std::vector<int> next;
+        const auto reach = [&](int pixel) {
+            if (through.set[pixel] != 0 && reached.set[pixel] == 0) {
+                reached.set[pixel] = 1;
+                next.push_back(pixel);
+            }
+        };
+        for (const int pixel : open) {
+            const int x = pixel % from.width;
+            if (x > 0) {
+                reach(pixel - 1);
+            }
+            if (x + 1 < from.width) {
+                reach(pixel + 1);
+            }
+            if (pixel >= from.width) {
+                reach(pixel - from.width);
+            }
+            if (pixel + from.width < std::ssize(from.set)) {
+                reach(pixel + from.width);
+            }
+        }
+        open = std::move(next);
+    }
+    return reached;
+}
+
+// The runs of a row of a mask.
+std::vector<Run> runsOfRow(const Mask& mask, int y) {
+    std::vector<Run> runs;
+    for (int x = 0; x < mask.width; ++x) {
+        if (mask.at(x, y) == 0) {
+            continue;
+        }
+        if (runs.empty() || runs.back().right < x) {
+            runs.push_back({x, x});
+        }
+        runs.back().right = x + 1;
+    }
+    return runs;
+}
+
 PixelBox grownBy(const PixelBox& box, int reach) {
     return {box.left - reach, box.bottom - reach, box.right + reach, box.top + reach};
 }
@@ -111,41 +169,45 @@ Leftovers::Leftovers(Snapshot& food, const Rect& box, double scale)
       box_(PixelBox::around(box).overlap(
           PixelBox::around({0, 0, food.size().width, food.size().height}))),
       crumbPixels_(kCrumbArea * scale * scale),
+      shadowPixels_(static_cast<int>(std::ceil(kShadowReach * scale))),
       fringePixels_(static_cast<int>(std::ceil(kFringe * scale))),
-      shows_(std::max(box_.top - box_.bottom, 0)) {
+      solid_(std::max(box_.top - box_.bottom, 0)),
+      shows_(solid_.size()) {
     look(whole());
-    shown_ = shows_;
-    pieces_ = findPieces(shown_);
+    wasSolid_ = solid_;
+    pieces_ = findPieces(solid_);
 }
 
 void Leftovers::eat(const Rect& bitten) {
     const PixelBox part =
         movedBy(PixelBox::around(bitten), -box_.left, -box_.bottom).overlap(whole());
     look(part);
-    const Pieces now = findPieces(shows_);
+    const Pieces now = findPieces(solid_);
     cutAway(part, takeOut(now, partsToEat(now)));
-    shown_ = shows_;
-    pieces_ = findPieces(shown_);
+    wasSolid_ = solid_;
+    pieces_ = findPieces(solid_);
 }
 
 void Leftovers::look(const PixelBox& part) {
     if (part.isEmpty()) {
         return;
     }
-    const Runs seen =
-        runsOfOpaque(food_.read(movedBy(part, box_.left, box_.bottom)), kShowingAlpha);
+    const Image seen = food_.read(movedBy(part, box_.left, box_.bottom));
+    const Runs solid = runsOfOpaque(seen, kSolidAlpha);
+    const Runs shows = runsOfOpaque(seen, kShowingAlpha);
     for (int y = part.bottom; y < part.top; ++y) {
-        shows_[y] = spliced(shows_[y], {part.left, part.right}, seen[y - part.bottom]);
+        solid_[y] = spliced(solid_[y], {part.left, part.right}, solid[y - part.bottom]);
+        shows_[y] = spliced(shows_[y], {part.left, part.right}, shows[y - part.bottom]);
     }
 }
 
 std::vector<bool> Leftovers::partsToEat(const Pieces& now) const {
     // The piece that each part was of before the bite; none for an edge that has come to show.
     std::vector<int> pieceOf(now.count(), -1);
-    for (size_t y = 0; y < shows_.size(); ++y) {
-        const std::vector<Run>& was = shown_[y];
-        for (size_t at = 0, old = 0; at < shows_[y].size() && old < was.size();) {
-            const Run& run = shows_[y][at];
+    for (size_t y = 0; y < solid_.size(); ++y) {
+        const std::vector<Run>& was = wasSolid_[y];
+        for (size_t at = 0, old = 0; at < solid_[y].size() && old < was.size();) {
+            const Run& run = solid_[y][at];
             if (int& piece = pieceOf[now.of[y][at]];
                 piece < 0 && run.left < was[old].right && was[old].left < run.right) {
                 piece = pieces_.of[y][old];
@@ -174,43 +236,53 @@ std::vector<bool> Leftovers::partsToEat(const Pieces& now) const {
 }
 
 Runs Leftovers::takeOut(const Pieces& now, const std::vector<bool>& eaten) {
-    Runs taken(shows_.size());
-    for (size_t y = 0; y < shows_.size(); ++y) {
+    Runs taken(solid_.size());
+    for (size_t y = 0; y < solid_.size(); ++y) {
         std::vector<Run> kept;
-        for (size_t at = 0; at < shows_[y].size(); ++at) {
-            (eaten[now.of[y][at]] ? taken[y] : kept).push_back(shows_[y][at]);
+        for (size_t at = 0; at < solid_[y].size(); ++at) {
+            (eaten[now.of[y][at]] ? taken[y] : kept).push_back(solid_[y][at]);
         }
-        shows_[y] = std::move(kept);
+        solid_[y] = std::move(kept);
     }
     return taken;
 }
 
-// Within the part and the runs eaten, grown by the fringe: what is eaten, and whatever fades out
-// beyond the food left.
+// Within the part and the runs eaten, and as far as a shadow reaches about them: what is eaten,
+// the shadow that is left of no solid piece, and whatever fades out beyond the food left.
 void Leftovers::cutAway(PixelBox part, const Runs& eaten) {
     for (int y = 0; y < std::ssize(eaten); ++y) {
         for (const Run& run : eaten[y]) {
             part = part.join({run.left, y, run.right, y + 1});
         }
     }
-    const int reach = fringePixels_;
-    const PixelBox cut = grownBy(part, reach).overlap(whole());
-    const PixelBox looked = grownBy(cut, reach).overlap(whole());
-    const Mask kept = maskOf(shows_, looked);
-    const Mask nearKept = grown(kept, reach);
+    const PixelBox cut = grownBy(part, shadowPixels_).overlap(whole());
+    const PixelBox looked = grownBy(cut, shadowPixels_).overlap(whole());
+    Mask through = maskOf(shows_, looked);
     const Mask gone = maskOf(eaten, looked);
+    for (size_t pixel = 0; pixel < through.set.size(); ++pixel) {
+        through.set[pixel] = through.set[pixel] != 0 && gone.set[pixel] == 0;
+    }
+    const Mask kept = reachedFrom(maskOf(solid_, looked), through, shadowPixels_);
+    const Mask nearKept = grown(kept, fringePixels_);
+    const Mask shows = maskOf(shows_, looked);
     Image shape{cut.right - cut.left, cut.top - cut.bottom,
                 std::vector<Pixel>(static_cast<size_t>(cut.area()))};
+    Mask left{shape.width, std::vector<uint8_t>(shape.pixels.size())};
     bool any = false;
     for (int y = 0; y < shape.height; ++y) {
         for (int x = 0; x < shape.width; ++x) {
             const int lx = x + cut.left - looked.left;
             const int ly = y + cut.bottom - looked.bottom;
-            if (kept.at(lx, ly) == 0 && (gone.at(lx, ly) != 0 || nearKept.at(lx, ly) == 0)) {
+            left.at(x, y) = kept.at(lx, ly) != 0 && shows.at(lx, ly) != 0;
+            if (kept.at(lx, ly) == 0 && (shows.at(lx, ly) != 0 || nearKept.at(lx, ly) == 0)) {
                 shape.row(y)[x] = kCut;
                 any = true;
             }
         }
+    }
+    for (int y = 0; y < shape.height; ++y) {
+        shows_[cut.bottom + y] =
+            spliced(shows_[cut.bottom + y], {cut.left, cut.right}, runsOfRow(left, y));
     }
     if (any) {
         food_.cutOut(std::move(shape), {static_cast<double>(box_.left + cut.left),

@@ -24,18 +24,20 @@ private:
     void look(const PixelBox& part);
     // For each piece found now: whether it goes.
     std::vector<bool> partsToEat(const Pieces& now) const;
-    // Takes the parts out of what shows, and returns their runs.
+    // Takes the parts out of what is solid, and returns their runs.
     Runs takeOut(const Pieces& now, const std::vector<bool>& eaten);
     void cutAway(PixelBox part, const Runs& eaten);
 
     Snapshot& food_;
     PixelBox box_;
     double crumbPixels_;
+    int shadowPixels_;
     int fringePixels_;
-    // Where the food shows, as the pieces were found.
-    Runs shown_;
+    // Where the food is solid, as the pieces were found, and their pieces.
+    Runs wasSolid_;
     Pieces pieces_;
-    // Where it shows now.
+    // Where it is solid now, and where it shows.
+    Runs solid_;
     Runs shows_;
 };
 

@@ -300,17 +300,18 @@ TEST(Eating, BitesTakeOnlyTheFoodAndLeaveTheDishWhole) {
     }
 }
 
-// The least opacity of food that a child sees on a dish; what is fainter is the soft edge of what
-// shows.
+// The least opacity of food that a child sees on a dish, and of what it sees as the food itself and
+// not its shadow or soft edge.
 constexpr uint8_t kFoodShows = 16;
+constexpr uint8_t kFoodSolid = 128;
 
-// The piece of each pixel of a box of the still picture over the dish, from its bottom row, or -1
-// where no food is at least as opaque as given.
-std::vector<int> foodLeft(const Player& player, const Rect& dish, uint8_t leastAlpha = kFoodShows) {
+// The piece of each pixel of a box of a still picture, from its bottom row, or -1 where it is less
+// opaque than given.
+std::vector<int> piecesIn(const Image& still, const Rect& dish, uint8_t leastAlpha) {
     const PixelBox box = PixelBox::around(dish);
     const int width = box.right - box.left;
-    const Runs runs = runsOfOpaque(
-        player.stills().at(0).part(box.left, box.bottom, width, box.top - box.bottom), leastAlpha);
+    const Runs runs =
+        runsOfOpaque(still.part(box.left, box.bottom, width, box.top - box.bottom), leastAlpha);
     const Pieces pieces = findPieces(runs);
     std::vector<int> pieceAt(static_cast<size_t>(box.area()), -1);
     for (size_t y = 0; y < runs.size(); ++y) {
@@ -382,13 +383,20 @@ TEST(Eating, NoBiteLeavesAPieceOfFoodApartAndTheLastLeavesNothing) {
                 player.open(scene);
                 player.waitForInput();
                 const Rect dish = player.find(plate).box;
-                const std::vector<int> uneaten = foodLeft(player, dish);
+                std::map<uint8_t, std::vector<int>> uneaten;
+                for (const uint8_t alpha : {kFoodShows, kFoodSolid}) {
+                    uneaten[alpha] = piecesIn(player.stills().at(0), dish, alpha);
+                }
                 for (const Vec2 bite : bitesAllOver(dish, unit, hereAndThere)) {
                     player.tap(bite);
-                    ASSERT_EQ(piecesCutOff(uneaten, foodLeft(player, dish)), 0)
-                        << "after the bite at " << bite.x << ", " << bite.y;
+                    const Image left = player.stills().at(0);
+                    for (const auto& [alpha, before] : uneaten) {
+                        ASSERT_EQ(piecesCutOff(before, piecesIn(left, dish, alpha)), 0)
+                            << "after the bite at " << bite.x << ", " << bite.y << ", seen from "
+                            << int{alpha};
+                    }
                 }
-                EXPECT_THAT(foodLeft(player, dish, 1), Each(-1)) << "not a speck";
+                EXPECT_THAT(piecesIn(player.stills().at(0), dish, 1), Each(-1)) << "not a speck";
             }
         }
     }
