@@ -255,16 +255,20 @@ void Leftovers::cutAway(PixelBox part, const Runs& eaten) {
             part = part.join({run.left, y, run.right, y + 1});
         }
     }
+    if (part.isEmpty()) {
+        return;
+    }
     const PixelBox cut = grownBy(part, shadowPixels_).overlap(whole());
     const PixelBox looked = grownBy(cut, shadowPixels_).overlap(whole());
-    Mask through = maskOf(shows_, looked);
-    const Mask gone = maskOf(eaten, looked);
-    for (size_t pixel = 0; pixel < through.set.size(); ++pixel) {
-        through.set[pixel] = through.set[pixel] != 0 && gone.set[pixel] == 0;
-    }
-    const Mask kept = reachedFrom(maskOf(solid_, looked), through, shadowPixels_);
-    const Mask nearKept = grown(kept, fringePixels_);
     const Mask shows = maskOf(shows_, looked);
+    const Mask gone = maskOf(eaten, looked);
+    // The shadows that are left lie by what is left solid.
+    Mask shadow = shows;
+    for (size_t pixel = 0; pixel < shadow.set.size(); ++pixel) {
+        shadow.set[pixel] = shows.set[pixel] != 0 && gone.set[pixel] == 0;
+    }
+    const Mask kept = reachedFrom(maskOf(solid_, looked), shadow, shadowPixels_);
+    const Mask nearKept = grown(kept, fringePixels_);
     Image shape{cut.right - cut.left, cut.top - cut.bottom,
                 std::vector<Pixel>(static_cast<size_t>(cut.area()))};
     Mask left{shape.width, std::vector<uint8_t>(shape.pixels.size())};
