@@ -343,9 +343,9 @@ int piecesCutOff(const std::vector<int>& before, const std::vector<int>& now) {
     return cutOff;
 }
 
-// Bites all over a box, a little closer together than two bites are wide, so that each bite
-// leaves a sliver between it and the bites around it. In rows from the bottom left, or in the
-// order of a child who bites here and there, and never quite where it meant to.
+// Bites all over a box, closer together than two bites are wide, yet so far apart that every four
+// of them leave a sliver between them. In rows from the bottom left, or in the order of a child who
+// bites here and there, and never quite where it meant to.
 std::vector<Vec2> bitesAllOver(const Rect& box, double unit, bool hereAndThere) {
     const double apart = 90 * unit;
     std::vector<Vec2> bites;
