@@ -31,15 +31,8 @@ private:
 Runs runsOfOpaque(const Image& picture, uint8_t leastAlpha) {
     Runs runs(picture.height);
     for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            if (picture.at(x, y).alpha < leastAlpha) {
-                continue;
-            }
-            if (runs[y].empty() || runs[y].back().right < x) {
-                runs[y].push_back({x, x});
-            }
-            runs[y].back().right = x + 1;
-        }
+        runs[y] =
+            runsWhere(picture.width, [&](int x) { return picture.at(x, y).alpha >= leastAlpha; });
     }
     return runs;
 }

@@ -17,6 +17,22 @@ struct Run {
 // Runs of pixels, row by row from the bottom, and in each row from the left, apart.
 using Runs = std::vector<std::vector<Run>>;
 
+// The runs of the pixels of a row, of a width, at which a test holds.
+template <class Test>
+std::vector<Run> runsWhere(int width, Test holds) {
+    std::vector<Run> runs;
+    for (int x = 0; x < width; ++x) {
+        if (!holds(x)) {
+            continue;
+        }
+        if (runs.empty() || runs.back().right < x) {
+            runs.push_back({x, x});
+        }
+        runs.back().right = x + 1;
+    }
+    return runs;
+}
+
 // The runs of the pixels of a picture that are at least as opaque as given.
 Runs runsOfOpaque(const Image& picture, uint8_t leastAlpha);
 

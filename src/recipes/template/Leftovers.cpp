@@ -113,21 +113,6 @@ Mask reachedFrom(const Mask& from, const Mask& through, int steps) {
     return reached;
 }
 
-// The runs of a row of a mask.
-std::vector<Run> runsOfRow(const Mask& mask, int y) {
-    std::vector<Run> runs;
-    for (int x = 0; x < mask.width; ++x) {
-        if (mask.at(x, y) == 0) {
-            continue;
-        }
-        if (runs.empty() || runs.back().right < x) {
-            runs.push_back({x, x});
-        }
-        runs.back().right = x + 1;
-    }
-    return runs;
-}
-
 PixelBox grownBy(const PixelBox& box, int reach) {
     return {box.left - reach, box.bottom - reach, box.right + reach, box.top + reach};
 }
@@ -286,7 +271,8 @@ void Leftovers::cutAway(PixelBox part, const Runs& eaten) {
     }
     for (int y = 0; y < shape.height; ++y) {
         shows_[cut.bottom + y] =
-            spliced(shows_[cut.bottom + y], {cut.left, cut.right}, runsOfRow(left, y));
+            spliced(shows_[cut.bottom + y], {cut.left, cut.right},
+                    runsWhere(left.width, [&](int x) { return left.at(x, y) != 0; }));
     }
     if (any) {
         food_.cutOut(std::move(shape), {static_cast<double>(box_.left + cut.left),
