@@ -10,9 +10,11 @@ constexpr uint8_t kShowingAlpha = 16;
 // Where the food is drawn solid, and not as its shadow or soft edge. Only there are its pieces
 // joined: a wisp of shadow holds nothing together.
 constexpr uint8_t kSolidAlpha = 128;
-// In square design units, a quarter of a bite: what a bite leaves of a piece that is smaller is a
-// crumb.
-constexpr double kCrumbArea = 2500;
+// In square design units: what a bite cuts off a piece and is no larger goes with it, as a bite
+// would take it, and what a bite leaves of a piece that is smaller than a crumb, a quarter of that,
+// goes too. A larger part that it cuts off is left on the dish as a piece of its own.
+constexpr double kBiteArea = 10000;
+constexpr double kCrumbArea = kBiteArea / 4;
 // How far the shadow of a piece reaches from where the piece is solid, along the shadow, and how
 // far the faintest edge reaches beyond what shows, in design units.
 constexpr double kShadowReach = 20;
@@ -153,6 +155,7 @@ Leftovers::Leftovers(Snapshot& food, const Rect& box, double scale)
     : food_(food),
       box_(PixelBox::around(box).overlap(
           PixelBox::around({0, 0, food.size().width, food.size().height}))),
+      bitePixels_(kBiteArea * scale * scale),
       crumbPixels_(kCrumbArea * scale * scale),
       shadowPixels_(static_cast<int>(std::ceil(kShadowReach * scale))),
       fringePixels_(static_cast<int>(std::ceil(kFringe * scale))),
@@ -213,9 +216,13 @@ std::vector<bool> Leftovers::partsToEat(const Pieces& now) const {
     std::vector<bool> eaten(now.count());
     for (int part = 0; part < now.count(); ++part) {
         const int piece = pieceOf[part];
-        const bool bitten = piece < 0 || left[piece] < pieces_.sizes[piece];
-        eaten[part] = bitten && (piece < 0 || part != largest[piece] ||
-                                 static_cast<double>(now.sizes[part]) < crumbPixels_);
+        if (piece < 0) {
+            eaten[part] = true;
+            continue;
+        }
+        const auto size = static_cast<double>(now.sizes[part]);
+        const bool cutOff = part != largest[piece] && size <= bitePixels_;
+        eaten[part] = left[piece] < pieces_.sizes[piece] && (cutOff || size < crumbPixels_);
     }
     return eaten;
 }

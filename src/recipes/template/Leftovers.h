@@ -7,9 +7,9 @@
 namespace mirabun {
 
 // What is left of the food in the still picture that bites erase: where it shows, and in which
-// pieces. A bite that cuts a piece in two eats the smaller part with it, and one that leaves a
-// crumb of a piece eats the crumb, so that what is left of each piece is whole, and the last bite
-// leaves nothing. What fades out beyond what is left goes too.
+// pieces. A bite that cuts a part no larger than a bite off a piece eats that part with it, and one
+// that leaves a crumb of a piece eats the crumb, so that no island of food is left in a bitten
+// hole, and the last bite leaves nothing. What fades out beyond what is left goes too.
 class Leftovers {
 public:
     // Looks at the food within a box of the picture, whose pictures are drawn at a scale.
@@ -30,6 +30,7 @@ private:
 
     Snapshot& food_;
     PixelBox box_;
+    double bitePixels_;
     double crumbPixels_;
     int shadowPixels_;
     int fringePixels_;

@@ -304,6 +304,8 @@ TEST(Eating, BitesTakeOnlyTheFoodAndLeaveTheDishWhole) {
 // not its shadow or soft edge.
 constexpr uint8_t kFoodShows = 16;
 constexpr uint8_t kFoodSolid = 128;
+// In square design units: a part that a bite cuts off and is no larger is an island in the hole.
+constexpr double kBiteArea = 10000;
 
 // The piece of each pixel of a box of a still picture, from its bottom row, or -1 where it is less
 // opaque than given.
@@ -323,24 +325,34 @@ std::vector<int> piecesIn(const Image& still, const Rect& dish, uint8_t leastAlp
     return pieceAt;
 }
 
-// How many pieces of the food now are more than one for each piece that there was before.
-int piecesCutOff(const std::vector<int>& before, const std::vector<int>& now) {
-    // Of each piece now, the piece before at its first pixel; -1 for none.
+// How many pieces of the food now lie apart from the largest part of the piece that they were of
+// before and are no larger than a bite, in pixels: islands left in a bitten hole.
+int islandsCutOff(const std::vector<int>& before, const std::vector<int>& now, double bitePixels) {
+    // Of each piece now, the piece before at its first pixel, -1 for none, and its size.
     std::vector<std::optional<int>> pieceBefore(std::ranges::max(now) + 1);
+    std::vector<long> sizes(pieceBefore.size());
     for (size_t pixel = 0; pixel < now.size(); ++pixel) {
         if (now[pixel] >= 0 && !pieceBefore[now[pixel]]) {
             pieceBefore[now[pixel]] = before[pixel];
         }
+        if (now[pixel] >= 0) {
+            ++sizes[now[pixel]];
+        }
     }
-    std::map<int, int> partsOf;
-    for (const std::optional<int> piece : pieceBefore) {
-        ++partsOf[piece.value()];
+    std::map<int, long> largestOf;
+    for (size_t piece = 0; piece < pieceBefore.size(); ++piece) {
+        long& largest = largestOf[pieceBefore[piece].value()];
+        largest = std::max(largest, sizes[piece]);
     }
-    int cutOff = 0;
-    for (const auto& [piece, parts] : partsOf) {
-        cutOff += piece < 0 ? parts : parts - 1;
+    int islands = 0;
+    std::map<int, bool> largestSeen;
+    for (size_t piece = 0; piece < pieceBefore.size(); ++piece) {
+        const int was = pieceBefore[piece].value();
+        const bool isLargest =
+            was >= 0 && sizes[piece] == largestOf[was] && !std::exchange(largestSeen[was], true);
+        islands += !isLargest && static_cast<double>(sizes[piece]) <= bitePixels;
     }
-    return cutOff;
+    return islands;
 }
 
 // Bites all over a box, closer together than two bites are wide, yet so far apart that every four
@@ -383,17 +395,19 @@ TEST(Eating, NoBiteLeavesAPieceOfFoodApartAndTheLastLeavesNothing) {
                 player.open(scene);
                 player.waitForInput();
                 const Rect dish = player.find(plate).box;
-                std::map<uint8_t, std::vector<int>> uneaten;
+                std::map<uint8_t, std::vector<int>> beforeTheBite;
                 for (const uint8_t alpha : {kFoodShows, kFoodSolid}) {
-                    uneaten[alpha] = piecesIn(player.stills().at(0), dish, alpha);
+                    beforeTheBite[alpha] = piecesIn(player.stills().at(0), dish, alpha);
                 }
                 for (const Vec2 bite : bitesAllOver(dish, unit, hereAndThere)) {
                     player.tap(bite);
                     const Image left = player.stills().at(0);
-                    for (const auto& [alpha, before] : uneaten) {
-                        ASSERT_EQ(piecesCutOff(before, piecesIn(left, dish, alpha)), 0)
+                    for (auto& [alpha, before] : beforeTheBite) {
+                        std::vector<int> after = piecesIn(left, dish, alpha);
+                        ASSERT_EQ(islandsCutOff(before, after, kBiteArea * unit * unit), 0)
                             << "after the bite at " << bite.x << ", " << bite.y << ", seen from "
                             << int{alpha};
+                        before = std::move(after);
                     }
                 }
                 EXPECT_THAT(piecesIn(player.stills().at(0), dish, 1), Each(-1)) << "not a speck";
