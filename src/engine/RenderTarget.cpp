@@ -42,8 +42,16 @@ void RenderTarget::paint(const Sprite& brush, Blend blend) {
     renderer().end();
 }
 
-Image RenderTarget::read() const {
-    renderer().begin(canvas(), std::nullopt);
+Image RenderTarget::read(const PixelBox& part) const {
+    const PixelBox shown = part.overlap(PixelBox::around(texture_.content()));
+    if (shown.isEmpty()) {
+        return {};
+    }
+    const Size size{static_cast<double>(shown.right - shown.left),
+                    static_cast<double>(shown.top - shown.bottom)};
+    const Rect viewport{static_cast<double>(shown.left), static_cast<double>(shown.bottom),
+                        size.width, size.height};
+    renderer().begin({framebuffer_, viewport, size}, std::nullopt);
     return renderer().read();
 }
 

@@ -20,7 +20,9 @@ public:
     // Paints the brush where it stands, only over what is drawn, which stays as opaque as it was.
     void paintOver(const Sprite& brush) { paint(brush, Blend::Atop); }
     void clear() { capture({}, kClear); }
-    Image read() const;
+    Image read() const { return read(PixelBox::around(texture_.content())); }
+    // The pixels of a part, as far as it lies within the picture.
+    Image read(const PixelBox& part) const;
 
     void draw(Renderer& renderer, const Transform& toWorld) const override;
 

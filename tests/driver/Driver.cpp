@@ -8,6 +8,7 @@
 
 #include "driver/Scenes.h"
 #include "engine/Arguments.h"
+#include "engine/RenderTarget.h"
 #include "menus/Screen.h"
 #include "shell/BuildSettings.h"
 
@@ -180,6 +181,16 @@ std::vector<NodeInfo> Driver::nodes() const {
         }
     }
     return found;
+}
+
+std::vector<Image> Driver::stills() const {
+    std::vector<Image> held;
+    for (const PlacedNode& placed : drawingOrder(*director().scene(), Hidden::Skip)) {
+        if (const auto* still = dynamic_cast<const RenderTarget*>(placed.node)) {
+            held.push_back(still->read());
+        }
+    }
+    return held;
 }
 
 Image Driver::screenshot() {

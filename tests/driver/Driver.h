@@ -91,6 +91,8 @@ public:
     // In drawing order.
     std::vector<NodeInfo> nodes() const;
     Image screenshot();
+    // What the still pictures that are shown hold, in drawing order.
+    std::vector<Image> stills() const;
     // All since the start, or since they were last forgotten.
     const std::vector<Event>& events() const { return events_; }
     void forgetEvents() { events_.clear(); }

@@ -27,8 +27,11 @@ void EatingScene::addSprites() {
     const Vec2 place = onTable(384, dish_.y);
     dishBack = addProp(dish_.back, place);
     std::vector<Node*> food;
+    std::optional<Rect> foodBox;
     for (const std::string& picture : dish_.food) {
-        food.push_back(addCentred(dishBack, picture));
+        Sprite* eatable = addCentred(dishBack, picture);
+        food.push_back(eatable);
+        foodBox = foodBox ? foodBox->united(eatable->drawnBox()) : eatable->drawnBox();
     }
     std::vector<Node*> dish{dishBack};
     if (!dish_.front.empty()) {
@@ -38,6 +41,7 @@ void EatingScene::addSprites() {
     addSign("tap_to_eat.png", dish);
     // The food alone, so that a bite takes nothing of the dish.
     fullDishTexture = add<Snapshot>(kSnapshotZ, *this, food, Snapshot::Ground::Clear);
+    leftovers = std::make_unique<Leftovers>(*fullDishTexture, foodBox.value_or(Rect{}), scaleMin);
     for (Node* eatable : food) {
         eatable->setVisible(false);
     }
@@ -55,7 +59,7 @@ void EatingScene::bite(Vec2 point) {
     audio().playEffect("eat_sound_effect.mp3");
     addParticles(this, "biting.plist", point, kCrumbsZ);
     fullDishTexture->paintOver(kBiteEdge, point, kBiteScale * scaleMin);
-    fullDishTexture->cutOut(kBiteBrush, point, kBiteScale * scaleMin);
+    leftovers->eat(fullDishTexture->cutOut(kBiteBrush, point, kBiteScale * scaleMin));
     if (biteCount >= kBitesForCamera) {
         revealCamera();
     }

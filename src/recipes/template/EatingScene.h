@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recipes/template/FinalScene.h"
+#include "recipes/template/Leftovers.h"
 
 namespace mirabun {
 
@@ -28,6 +29,7 @@ private:
     Sprite* dishBack = nullptr;
     // The food. The live dish beneath it is empty, and shows through the bites.
     Snapshot* fullDishTexture = nullptr;
+    std::unique_ptr<Leftovers> leftovers;
     int biteCount = 0;
 };
 

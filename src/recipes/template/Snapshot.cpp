@@ -13,19 +13,27 @@ Snapshot::Snapshot(const RecipeScene& scene, const std::vector<Node*>& props, Gr
     capture(nodes, ground == Ground::Backdrop ? kBlack : kClear);
 }
 
-void Snapshot::cutOut(const std::string& picture, Vec2 at, double scale) {
-    brush(picture, at, scale, &RenderTarget::erase);
+Rect Snapshot::cutOut(const std::string& picture, Vec2 at, double scale) {
+    return brush(picture, at, scale, &RenderTarget::erase);
+}
+
+void Snapshot::cutOut(Image shape, Vec2 corner) {
+    const Size size{static_cast<double>(shape.width), static_cast<double>(shape.height)};
+    Sprite brush(std::make_shared<Texture>(std::move(shape)));
+    brush.setPosition(corner + size.centre());
+    erase(brush);
 }
 
 void Snapshot::paintOver(const std::string& picture, Vec2 at, double scale) {
     brush(picture, at, scale, &RenderTarget::paintOver);
 }
 
-void Snapshot::brush(const std::string& picture, Vec2 at, double scale, Stroke stroke) {
+Rect Snapshot::brush(const std::string& picture, Vec2 at, double scale, Stroke stroke) {
     Sprite brush(picture);
     brush.setPosition(at);
     brush.setScale(scale);
     (this->*stroke)(brush);
+    return brush.drawnBox();
 }
 
 }  // namespace mirabun

@@ -21,14 +21,17 @@ public:
     Snapshot(const RecipeScene& scene, const std::vector<Node*>& props,
              Ground ground = Ground::Backdrop);
 
-    // Cuts a window in the shape of a picture, at a point of the screen.
-    void cutOut(const std::string& picture, Vec2 at, double scale);
+    // Cuts a window in the shape of a picture, at a point of the screen. Returns the box where the
+    // picture draws.
+    Rect cutOut(const std::string& picture, Vec2 at, double scale);
+    // Cuts a window wherever a shape's pixels show, with its bottom left corner at a point.
+    void cutOut(Image shape, Vec2 corner);
     // Lays a picture at a point of the screen, over what the snapshot holds there alone.
     void paintOver(const std::string& picture, Vec2 at, double scale);
 
 private:
     using Stroke = void (RenderTarget::*)(const Sprite&);
-    void brush(const std::string& picture, Vec2 at, double scale, Stroke stroke);
+    Rect brush(const std::string& picture, Vec2 at, double scale, Stroke stroke);
 };
 
 }  // namespace mirabun

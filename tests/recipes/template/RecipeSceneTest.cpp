@@ -1,6 +1,9 @@
 // The template's rules, played on the salad.
 
+#include <random>
+
 #include "engine/Files.h"
+#include "engine/Pieces.h"
 #include "shell/BuildSettings.h"
 #include "support/Playthrough.h"
 #include "support/Tampering.h"
@@ -9,6 +12,7 @@ namespace mirabun {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::IsEmpty;
 
 class Template : public testing::Test {
@@ -292,6 +296,122 @@ TEST(Eating, BitesTakeOnlyTheFoodAndLeaveTheDishWhole) {
             }
             EXPECT_EQ(dishChanged, 0) << "pixels of the dish around the food";
             EXPECT_GT(foodEaten, 10000);
+        }
+    }
+}
+
+// The least opacity of food that a child sees on a dish, and of what it sees as the food itself and
+// not its shadow or soft edge.
+constexpr uint8_t kFoodShows = 16;
+constexpr uint8_t kFoodSolid = 128;
+// In square design units: a part that a bite cuts off and is no larger is an island in the hole.
+constexpr double kBiteArea = 10000;
+
+// The piece of each pixel of a box of a still picture, from its bottom row, or -1 where it is less
+// opaque than given.
+std::vector<int> piecesIn(const Image& still, const Rect& dish, uint8_t leastAlpha) {
+    const PixelBox box = PixelBox::around(dish);
+    const int width = box.right - box.left;
+    const Runs runs =
+        runsOfOpaque(still.part(box.left, box.bottom, width, box.top - box.bottom), leastAlpha);
+    const Pieces pieces = findPieces(runs);
+    std::vector<int> pieceAt(static_cast<size_t>(box.area()), -1);
+    for (size_t y = 0; y < runs.size(); ++y) {
+        for (size_t at = 0; at < runs[y].size(); ++at) {
+            const auto row = pieceAt.begin() + static_cast<long>(y) * width;
+            std::fill(row + runs[y][at].left, row + runs[y][at].right, pieces.of[y][at]);
+        }
+    }
+    return pieceAt;
+}
+
+// How many pieces of the food now lie apart from the largest part of the piece that they were of
+// before and are no larger than a bite, in pixels: islands left in a bitten hole.
+int islandsCutOff(const std::vector<int>& before, const std::vector<int>& now, double bitePixels) {
+    // Of each piece now, the piece before at its first pixel, -1 for none, and its size.
+    std::vector<std::optional<int>> pieceBefore(std::ranges::max(now) + 1);
+    std::vector<long> sizes(pieceBefore.size());
+    for (size_t pixel = 0; pixel < now.size(); ++pixel) {
+        if (now[pixel] >= 0 && !pieceBefore[now[pixel]]) {
+            pieceBefore[now[pixel]] = before[pixel];
+        }
+        if (now[pixel] >= 0) {
+            ++sizes[now[pixel]];
+        }
+    }
+    std::map<int, long> largestOf;
+    for (size_t piece = 0; piece < pieceBefore.size(); ++piece) {
+        long& largest = largestOf[pieceBefore[piece].value()];
+        largest = std::max(largest, sizes[piece]);
+    }
+    int islands = 0;
+    std::map<int, bool> largestSeen;
+    for (size_t piece = 0; piece < pieceBefore.size(); ++piece) {
+        const int was = pieceBefore[piece].value();
+        const bool isLargest =
+            was >= 0 && sizes[piece] == largestOf[was] && !std::exchange(largestSeen[was], true);
+        islands += !isLargest && static_cast<double>(sizes[piece]) <= bitePixels;
+    }
+    return islands;
+}
+
+// Bites all over a box, closer together than two bites are wide, yet so far apart that every four
+// of them leave a sliver between them. In rows from the bottom left, or in the order of a child who
+// bites here and there, and never quite where it meant to.
+std::vector<Vec2> bitesAllOver(const Rect& box, double unit, bool hereAndThere) {
+    const double apart = 90 * unit;
+    std::vector<Vec2> bites;
+    for (double y = box.y + apart / 2; y < box.high().y; y += apart) {
+        for (double x = box.x + apart / 2; x < box.high().x; x += apart) {
+            bites.push_back({x, y});
+        }
+    }
+    if (hereAndThere) {
+        std::mt19937 chance(7);
+        for (size_t left = bites.size(); left > 1; --left) {
+            std::swap(bites[left - 1], bites[chance() % left]);
+        }
+        for (Vec2& bite : bites) {
+            bite = bite + Vec2{static_cast<double>(chance() % 21) - 10,
+                               static_cast<double>(chance() % 21) - 10} *
+                              unit;
+        }
+    }
+    return bites;
+}
+
+TEST(Eating, NoBiteLeavesAPieceOfFoodApartAndTheLastLeavesNothing) {
+    const std::pair<const char*, const char*> plates[] = {
+        {"Paneer_Roll4", "PR_screen4_plate.png"},
+        {"Sandwich_Level3", "sw3_plate.png"},
+    };
+    for (const Size size : {Size{768, 1024}, Size{1080, 2340}, Size{1536, 2048}}) {
+        const double unit = std::min(size.width / 768, size.height / 1024);
+        for (const auto& [scene, plate] : plates) {
+            for (const bool hereAndThere : {false, true}) {
+                SCOPED_TRACE(testing::Message() << scene << " on " << size.width
+                                                << (hereAndThere ? ", here and there" : ""));
+                Player player({.size = size});
+                player.open(scene);
+                player.waitForInput();
+                const Rect dish = player.find(plate).box;
+                std::map<uint8_t, std::vector<int>> beforeTheBite;
+                for (const uint8_t alpha : {kFoodShows, kFoodSolid}) {
+                    beforeTheBite[alpha] = piecesIn(player.stills().at(0), dish, alpha);
+                }
+                for (const Vec2 bite : bitesAllOver(dish, unit, hereAndThere)) {
+                    player.tap(bite);
+                    const Image left = player.stills().at(0);
+                    for (auto& [alpha, before] : beforeTheBite) {
+                        std::vector<int> after = piecesIn(left, dish, alpha);
+                        ASSERT_EQ(islandsCutOff(before, after, kBiteArea * unit * unit), 0)
+                            << "after the bite at " << bite.x << ", " << bite.y << ", seen from "
+                            << int{alpha};
+                        before = std::move(after);
+                    }
+                }
+                EXPECT_THAT(piecesIn(player.stills().at(0), dish, 1), Each(-1)) << "not a speck";
+            }
         }
     }
 }
