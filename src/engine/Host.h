@@ -16,8 +16,17 @@ struct HostCall {
 
 enum class LogLevel { Debug, Warning };
 
-// What the game does that a host may want to follow.
-enum class Notice { Effect, LoopedEffect, Music, EffectsStopped, MissingAsset, Ended };
+// What the game does that a host may want to follow. The player asked to share a picture that
+// could not be written, whose file is the name, when nothing is asked of the activity.
+enum class Notice {
+    Effect,
+    LoopedEffect,
+    Music,
+    EffectsStopped,
+    MissingAsset,
+    Ended,
+    PictureNotShared
+};
 
 // The program around the game: a desktop window, a Java activity or the test driver.
 class Host {

@@ -210,10 +210,13 @@ void Driver::showMessage(const std::string& message, const std::string& title) {
 }
 
 void Driver::notice(Notice notice, const std::string& name) {
-    static const std::map<Notice, const char*> kKinds{
-        {Notice::Effect, "effect"},        {Notice::LoopedEffect, "effect"},
-        {Notice::Music, "music"},          {Notice::EffectsStopped, "stop"},
-        {Notice::MissingAsset, "missing"}, {Notice::Ended, "end"}};
+    static const std::map<Notice, const char*> kKinds{{Notice::Effect, "effect"},
+                                                      {Notice::LoopedEffect, "effect"},
+                                                      {Notice::Music, "music"},
+                                                      {Notice::EffectsStopped, "stop"},
+                                                      {Notice::MissingAsset, "missing"},
+                                                      {Notice::Ended, "end"},
+                                                      {Notice::PictureNotShared, "unshared"}};
     record(kKinds.at(notice), name);
     events_.back().loop = notice == Notice::LoopedEffect || notice == Notice::Music;
     if (notice == Notice::LoopedEffect) {

@@ -37,7 +37,8 @@ struct DriverOptions {
     HttpOptions http;
 };
 
-// Something the game did. The kinds are effect, music, stop, java, url, message, log, missing, end.
+// Something the game did. The kinds are effect, music, stop, java, url, message, log, missing, end,
+// unshared.
 struct Event {
     double time = 0;
     std::string kind;
