@@ -21,6 +21,8 @@ Engine::Registration::Registration(Engine* engine) {
 }
 
 Engine::Registration::~Registration() {
+    // The engine's threads have ended, and what they logged last is handed over.
+    host().deliverLog();
     currentEngine = nullptr;
 }
 
@@ -61,6 +63,7 @@ void Engine::reportMissing(const std::string& name) {
 }
 
 void Engine::step() {
+    host().deliverLog();
     runPosted();
     audio_.update();
     if (!isStopped() && !ended_) {

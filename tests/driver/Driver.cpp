@@ -106,12 +106,6 @@ void Driver::awaitResponses() {
     while ((http().isWaiting() || worker().isBusy()) && now() < patienceEnds_) {
         std::this_thread::sleep_for(1ms);
     }
-    std::unique_lock lock(loggedAsideMutex_);
-    const std::vector<std::string> lines = std::exchange(loggedAside_, {});
-    lock.unlock();
-    for (const std::string& line : lines) {
-        record("log", line);
-    }
 }
 
 void Driver::wait(double seconds) {
@@ -194,15 +188,6 @@ void Driver::record(std::string kind, std::string name, std::vector<std::string>
 bool Driver::callStatic(const HostCall& call) {
     record("java", call.method, call.arguments);
     return call.method == "isConnected" && !buildSettings.webServiceBase.empty();
-}
-
-void Driver::log(LogLevel, const std::string& line) {
-    if (std::this_thread::get_id() == mainThread_) {
-        record("log", line);
-        return;
-    }
-    const std::scoped_lock lock(loggedAsideMutex_);
-    loggedAside_.push_back(line);
 }
 
 void Driver::showMessage(const std::string& message, const std::string& title) {

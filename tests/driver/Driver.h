@@ -1,8 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <mutex>
-#include <thread>
 
 #include "engine/Engine.h"
 #include "shell/GameApplication.h"
@@ -108,16 +106,12 @@ private:
     bool callStatic(const HostCall& call) override;
     void openUrl(const std::string& url) override { record("url", url); }
     void showMessage(const std::string& message, const std::string& title) override;
-    void log(LogLevel, const std::string& line) override;
+    void log(LogLevel, const std::string& line) override { record("log", line); }
     void notice(Notice notice, const std::string& name) override;
 
     bool draw_;
     long frames_ = 0;
     std::vector<Event> events_;
-    // Lines that the worker logs, taken into the events on the main loop.
-    const std::thread::id mainThread_ = std::this_thread::get_id();
-    std::mutex loggedAsideMutex_;
-    std::vector<std::string> loggedAside_;
     std::vector<std::string> loops_;
     // Requests sent and work given.
     int askedSeen_ = 0;
