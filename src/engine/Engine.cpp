@@ -17,6 +17,8 @@ Engine* currentEngine = nullptr;
 }  // namespace
 
 Engine::Registration::Registration(Engine* engine) {
+    // The thread that makes the engine runs its main loop.
+    host().deliverLog();
     currentEngine = engine;
 }
 
