@@ -229,19 +229,19 @@ TEST(FinalScreen, NoFrameWaitsForThePhotoToBeWrittenNeitherAsTheDishIsEatenNorOn
     EXPECT_THAT(player.named("java"), Contains("ShareImageJNI").Times(1));
 }
 
-TEST(FinalScreen, NoFrameWaitsForThePhotoToBeUnpacked) {
+TEST(FinalScreen, NoFrameWaitsForThePhotoToBeUnpackedNorForItToBeTaken) {
     // Where the frame's middle shows the photo's.
     constexpr Vec2 kMiddle{384, 512};
     Player player;
-    player.open("Salad_Level4");
-    player.wait(kFrameSeconds);
-    const Pixel dish = savedPhoto().at(kMiddle.x, kMiddle.y);
     HeldWorker held;
+    player.open("Salad_Level4");
     player.open("LastScreen");
     player.wait(1);
-    EXPECT_GT(difference(player.pixelAt(kMiddle), dish), 20);
+    const Pixel waiting = player.pixelAt(kMiddle);
     held.letGo();
     player.wait(0.1);
+    const Pixel dish = savedPhoto().at(kMiddle.x, kMiddle.y);
+    EXPECT_GT(difference(waiting, dish), 20);
     EXPECT_LT(difference(player.pixelAt(kMiddle), dish), 20);
 }
 
