@@ -20,8 +20,8 @@ struct HostCall {
 
 enum class LogLevel { Debug, Warning };
 
-// What the game does that a host may want to follow. The player asked to share a picture that
-// could not be written, whose file is the name, when nothing is asked of the activity.
+// What the game does that a host may want to follow. With PictureNotShared, named by its file, a
+// picture that the player asked to share could not be written, and the activity is asked nothing.
 enum class Notice {
     Effect,
     LoopedEffect,
