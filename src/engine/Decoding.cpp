@@ -10,6 +10,8 @@
 
 // Both libraries report an error by a long jump, which must not pass over a destructor: each
 // decoder's `unpack` holds only plain values, and `run` sets the jump with nothing of its own.
+// What either library only warns of, damaged data that it would fill in or pass over, ends the
+// decoding too: a damaged picture is refused, never shown in part.
 namespace mirabun::decoding {
 namespace {
 
@@ -27,7 +29,7 @@ constexpr png_alloc_size_t kMostPngChunkBytes = 64 << 10;
 class PngDecoder {
 public:
     PngDecoder(std::string_view bytes, Image& image)
-        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignore)),
+        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, fail)),
           info_(png_ ? png_create_info_struct(png_) : nullptr),
           rest_(bytes),
           image_(image),
@@ -76,7 +78,6 @@ private:
     }
 
     [[noreturn]] static void fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-    static void ignore(png_structp, png_const_charp) {}
 
     static void read(png_structp png, png_bytep data, size_t size) {
         auto& rest = *static_cast<std::string_view*>(png_get_io_ptr(png));
@@ -108,7 +109,7 @@ public:
     JpegDecoder(std::string_view bytes, Image& image) : bytes_(bytes), image_(image) {
         info_.err = jpeg_std_error(&errors_.manager);
         errors_.manager.error_exit = fail;
-        errors_.manager.output_message = [](j_common_ptr) {};
+        errors_.manager.emit_message = warnOrTrace;
         progress_.progress_monitor = limitScans;
     }
     JpegDecoder(const JpegDecoder&) = delete;
@@ -141,6 +142,8 @@ private:
                 return false;
             }
         }
+        // Damage in the scan may show only at its end, which the rows do not reach.
+        jpeg_finish_decompress(&info_);
         if (inks) {
             mixInks(image_, info_.saw_Adobe_marker);
         }
@@ -149,6 +152,14 @@ private:
 
     [[noreturn]] static void fail(j_common_ptr info) {
         std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
+    }
+
+    // A level below zero is a warning of corrupt data, such as a premature end, which the library
+    // fills with grey, or bytes that it passes over; the other levels only trace.
+    static void warnOrTrace(j_common_ptr info, int level) {
+        if (level < 0) {
+            fail(info);
+        }
     }
 
     // Called as the scans are read, whether they refine the picture or repeat one.

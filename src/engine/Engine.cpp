@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/Files.h"
@@ -13,6 +14,19 @@ constexpr double kLongestCatchUp = 0.1;
 constexpr double kWholePixel = 0.5;
 
 Engine* currentEngine = nullptr;
+
+// Before anything is read from the folder or written to it.
+EngineOptions withWritableFolder(EngineOptions options) {
+    const std::filesystem::path& folder = options.writableFolder;
+    const std::string why = makeFolder(folder);
+    if (!why.empty() && options.needsWritableFolder) {
+        throw std::runtime_error("cannot make the folder " + folder.string() + ": " + why);
+    }
+    if (!why.empty()) {
+        logWarning("Cannot make %s: %s", folder.c_str(), why.c_str());
+    }
+    return options;
+}
 
 }  // namespace
 
@@ -29,15 +43,10 @@ Engine::Registration::~Registration() {
 }
 
 Engine::Engine(EngineOptions options)
-    : options_(std::move(options)),
+    : options_(withWritableFolder(std::move(options))),
       random_(options_.seed),
       settings_(writablePath(kSettingsFile)),
       http_(options_.http) {
-    std::error_code error;
-    std::filesystem::create_directories(options_.writableFolder, error);
-    if (error) {
-        logWarning("Cannot make %s: %s", options_.writableFolder.c_str(), error.message().c_str());
-    }
     removeLeftovers(options_.writableFolder);
 }
 

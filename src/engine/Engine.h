@@ -22,12 +22,16 @@ struct EngineOptions {
     Size visibleSize{768, 1024};
     std::filesystem::path assetFolder;
     std::filesystem::path writableFolder;
+    // Whether a writable folder that cannot be made ends the game, which otherwise plays on and
+    // keeps nothing.
+    bool needsWritableFolder = false;
     uint32_t seed = std::random_device{}();
     HttpOptions http;
 };
 
 // Owns the services that the screens use, and runs the frames. There is one at a time, which
-// `engine` finds; a host must exist for as long as it does.
+// `engine` finds; a host must exist for as long as it does. It throws a std::runtime_error, in a
+// line for the user, for a writable folder that it needs and cannot make.
 class Engine {
 public:
     explicit Engine(EngineOptions options);

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <random>
+#include <system_error>
 #include <utility>
 
 #include "engine/Host.h"
@@ -46,23 +48,31 @@ private:
     int number_;
 };
 
-std::optional<std::string> readAtMost(const Descriptor& in, size_t mostBytes, size_t expected) {
-    std::string bytes;
-    bytes.reserve(std::min(expected, mostBytes));
+FileReading unreadable(std::string why) {
+    return {.outcome = FileReading::Outcome::Unreadable, .why = std::move(why)};
+}
+
+FileReading failedWith(int number) {
+    return unreadable(std::generic_category().message(number));
+}
+
+FileReading readAtMost(const Descriptor& in, size_t mostBytes, size_t expected) {
+    FileReading reading;
+    reading.bytes.reserve(std::min(expected, mostBytes));
     std::array<char, kChunkBytes> chunk{};
     while (true) {
         const ssize_t count = read(in.number(), chunk.data(), chunk.size());
         if (count == 0) {
-            return bytes;
+            return reading;
         }
         if (count < 0 && errno != EINTR) {
-            return std::nullopt;
+            return failedWith(errno);
         }
         // The file may have grown since its size was looked at.
-        if (count > 0 && bytes.size() + count > mostBytes) {
-            return std::nullopt;
+        if (count > 0 && reading.bytes.size() + count > mostBytes) {
+            return {.outcome = FileReading::Outcome::TooLarge};
         }
-        bytes.append(chunk.data(), std::max<ssize_t>(count, 0));
+        reading.bytes.append(chunk.data(), std::max<ssize_t>(count, 0));
     }
 }
 
@@ -113,16 +123,43 @@ bool isTemporaryName(std::string_view name) {
            std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Whether the system refuses a name so long, which it might do only once the folders on the way to
+// it are made.
+bool isTooLong(const std::filesystem::path& name) {
+    return name.native().size() >= PATH_MAX ||
+           std::ranges::any_of(name, [](const std::filesystem::path& part) {
+               return part.native().size() > NAME_MAX;
+           });
+}
+
 }  // namespace
 
-std::optional<std::string> readFile(const std::filesystem::path& file, size_t mostBytes) {
+FileReading readFileTelling(const std::filesystem::path& file, size_t mostBytes) {
     const Descriptor in(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // A folder on the way that is no folder, or a name that no file can have, leaves no file there
+    // either.
+    if (!in.isOpen() && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)) {
+        return {.outcome = FileReading::Outcome::Missing};
+    }
     struct stat status {};
-    if (!in.isOpen() || fstat(in.number(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        std::cmp_greater(status.st_size, mostBytes)) {
-        return std::nullopt;
+    if (!in.isOpen() || fstat(in.number(), &status) != 0) {
+        return failedWith(errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return unreadable("it is no regular file");
+    }
+    if (std::cmp_greater(status.st_size, mostBytes)) {
+        return {.outcome = FileReading::Outcome::TooLarge};
     }
     return readAtMost(in, mostBytes, status.st_size);
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& file, size_t mostBytes) {
+    FileReading reading = readFileTelling(file, mostBytes);
+    if (reading.outcome != FileReading::Outcome::Read) {
+        return std::nullopt;
+    }
+    return std::move(reading.bytes);
 }
 
 bool writeFile(const std::filesystem::path& file, std::string_view bytes) {
@@ -139,6 +176,17 @@ bool writeFile(const std::filesystem::path& file, std::string_view bytes) {
     }
     flushFolder(file);
     return true;
+}
+
+std::string makeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (isTooLong(folder)) {
+        error = std::make_error_code(std::errc::filename_too_long);
+    } else if (std::filesystem::create_directories(folder, error);
+               !error && !std::filesystem::is_directory(folder, error)) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    return error ? error.message() : "";
 }
 
 void removeLeftovers(const std::filesystem::path& folder) {

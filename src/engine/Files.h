@@ -7,14 +7,29 @@
 
 namespace mirabun {
 
+// What came of reading a file: its bytes, or why there are none.
+struct FileReading {
+    enum class Outcome { Read, Missing, TooLarge, Unreadable };
+    Outcome outcome = Outcome::Read;
+    std::string bytes;
+    // Why a file that is there cannot be read, in words for the log.
+    std::string why;
+};
+
 // Nothing comes of what is no regular file, or holds more than `mostBytes`: a device, a pipe or a
 // folder is never waited on nor read without end.
+FileReading readFileTelling(const std::filesystem::path& file, size_t mostBytes);
+// The bytes of a file that could be read whole, as readFileTelling reads it.
 std::optional<std::string> readFile(const std::filesystem::path& file, size_t mostBytes);
 
 // Writes a temporary file of its own, made afresh beside it, flushes it to the disk and renames it
 // over the file, so the file is always whole and nothing that lies in its way is written through.
 // A failure is logged.
 bool writeFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Makes the folder, and those that it lies in, where they are not there. Empty if it is a folder
+// then, or else why it cannot be one, in words for the user. Nothing is made of a name too long.
+std::string makeFolder(const std::filesystem::path& folder);
 
 // Removes what writes that were cut short, by the end of the program, left of their temporary files
 // in the folder, once they are old enough that no write can still be going on. Only so many entries

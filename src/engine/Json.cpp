@@ -92,7 +92,8 @@ rapidjson::Document parse(std::string_view text) {
     constexpr unsigned kFlags =
         rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
     rapidjson::Document document;
-    if (text.size() > kMostBytes) {
+    // No document holds a NUL byte, which the reader would take for the end of the text.
+    if (text.size() > kMostBytes || text.find('\0') != std::string_view::npos) {
         return document;
     }
     auto read = [text](rapidjson::Document& target) {

@@ -17,8 +17,8 @@ using Value = rapidjson::Value;
 inline constexpr size_t kMostBytes = 1 << 20;
 inline constexpr int kMostDepth = 16;
 
-// A document that does not parse, or is longer or deeper than the most, is null. Depth costs no
-// stack.
+// A document that does not parse, holds a NUL byte, or is longer or deeper than the most, is null.
+// Depth costs no stack.
 rapidjson::Document parse(std::string_view text);
 
 // A null value where there is no such member, or no object.

@@ -15,12 +15,20 @@ constexpr size_t kMostSettingsBytes = 64 << 10;
 }  // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
-    const std::optional<std::string> stored = readFile(file_, kMostSettingsBytes);
-    std::error_code error;
-    if (!stored && !std::filesystem::exists(std::filesystem::symlink_status(file_, error))) {
+    const FileReading stored = readFileTelling(file_, kMostSettingsBytes);
+    if (stored.outcome == FileReading::Outcome::Missing) {
         return;
     }
-    const rapidjson::Document document = json::parse(stored.value_or(""));
+    // What cannot be read may still hold the player's settings, which a later run can read.
+    if (stored.outcome == FileReading::Outcome::Unreadable) {
+        logWarning(
+            "Cannot read the settings in %s, as %s; playing on the defaults, and keeping "
+            "the file as it is",
+            file_.c_str(), stored.why.c_str());
+        isKept_ = false;
+        return;
+    }
+    const rapidjson::Document document = json::parse(stored.bytes);
     if (!document.IsObject()) {
         logWarning("The settings in %s are damaged; starting afresh", file_.c_str());
         return;
@@ -37,6 +45,9 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 void Settings::save() const {
+    if (!isKept_) {
+        return;
+    }
     rapidjson::StringBuffer buffer;
     rapidjson::Writer writer(buffer);
     writer.StartObject();

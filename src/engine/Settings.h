@@ -9,7 +9,8 @@
 namespace mirabun {
 
 // The persistent key-value store. A key that was never written reads as false, 0 or empty. Every
-// change is saved at once. Safe across threads.
+// change is saved at once, but for a file that is there and cannot be read, which is never written
+// over: its changes last for the run. Safe across threads.
 class Settings {
 public:
     explicit Settings(std::filesystem::path file);
@@ -42,6 +43,7 @@ private:
     void save() const;
 
     std::filesystem::path file_;
+    bool isKept_ = true;
     mutable std::recursive_mutex mutex_;
     std::map<std::string, std::variant<bool, int, std::string>> values_;
 };

@@ -57,17 +57,17 @@ void Sprite::takeSizeOf(TexturePtr texture) {
     texture_ = std::move(texture);
 }
 
-Transform Sprite::fromTexture() const {
-    const Size pixels = texture_->size();
+Transform Sprite::fromTexture(const Texture& texture) const {
+    const Size pixels = texture.size();
     return Transform::place({}, 0, {size().width / pixels.width, size().height / pixels.height});
 }
 
 bool Sprite::covers(Vec2 worldPoint) const {
-    return texture_ && texture_->covers((toWorld() * fromTexture()).undo(worldPoint));
+    return texture_ && texture_->covers((toWorld() * fromTexture(*texture_)).undo(worldPoint));
 }
 
 Rect Sprite::drawnBox() const {
-    return texture_ ? (toWorld() * fromTexture()).bounds(texture_->content()) : Rect{};
+    return texture_ ? (toWorld() * fromTexture(*texture_)).bounds(texture_->content()) : Rect{};
 }
 
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) const {
@@ -75,14 +75,16 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) const {
 }
 
 void Sprite::paint(Renderer& renderer, const Transform& toWorld, Blend blend) const {
-    if (!texture_) {
-        return;
+    if (texture_) {
+        paint(renderer, *texture_, shownPart(texture_->size()), toWorld, blend);
     }
-    const Size pixels = texture_->size();
-    const Rect part = Rect::between({0, pixels.height * (1 - shownShare())}, pixels.corner());
+}
+
+void Sprite::paint(Renderer& renderer, const Texture& texture, const Rect& part,
+                   const Transform& toWorld, Blend blend) const {
     Color tint = tint_;
     tint.alpha *= static_cast<double>(opacity()) / kOpaque;
-    renderer.draw(*texture_, part, toWorld * fromTexture(), tint, blend);
+    renderer.draw(texture, part, toWorld * fromTexture(texture), tint, blend);
 }
 
 Sprite* addSprite(Node* parent, const std::string& picture, Vec2 position, int z) {
@@ -93,6 +95,37 @@ Sprite* addSprite(Node* parent, const std::string& picture, Vec2 position, int z
 
 Sprite* addCentred(Node* parent, const std::string& picture, int z) {
     return addSprite(parent, picture, parent->centre(), z);
+}
+
+void ProgressBar::setEdge(const std::string& picture, double depth) {
+    edge_ = textures().get(picture);
+    edgeDepth_ = depth;
+}
+
+void ProgressBar::draw(Renderer& renderer, const Transform& toWorld) const {
+    Sprite::draw(renderer, toWorld);
+    if (edge_) {
+        const Size pixels = edge_->size();
+        const Rect left = rows(pixels, rowsLeft(pixels));
+        const Rect under = rows(pixels, rowsLeft(pixels) - edgeDepth_);
+        const Rect band = cut_ == CutFrom::Top
+                              ? Rect::between({0, under.high().y}, left.high())
+                              : Rect::between(left.low(), {left.high().x, under.y});
+        paint(renderer, *edge_, band, toWorld, Blend::Over);
+    }
+}
+
+Rect ProgressBar::shownPart(Size pixels) const {
+    return rows(pixels, rowsLeft(pixels) - edgeDepth_);
+}
+
+// Pixels count from the bottom row.
+Rect ProgressBar::rows(Size pixels, double count) const {
+    const double shown = std::clamp(count, 0.0, pixels.height);
+    if (cut_ == CutFrom::Top) {
+        return Rect::between({}, {pixels.width, shown});
+    }
+    return Rect::between({0, pixels.height - shown}, pixels.corner());
 }
 
 Label::Label(const std::string& text, const std::string& font, int size, Color color, Size box)

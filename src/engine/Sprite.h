@@ -32,13 +32,16 @@ public:
 
 protected:
     void setTint(Color tint) { tint_ = tint; }
-    // The share of the picture that shows, from its top.
-    virtual double shownShare() const { return 1; }
+    // The part of the texture's pixels that shows.
+    virtual Rect shownPart(Size pixels) const { return Rect::between({}, pixels.corner()); }
+    // Draws a part of a picture over the sprite's whole size, with its tint and opacity.
+    void paint(Renderer& renderer, const Texture& texture, const Rect& part,
+               const Transform& toWorld, Blend blend) const;
 
 private:
     void takeSizeOf(TexturePtr texture);
-    // From the texture's pixels to the sprite's own space.
-    Transform fromTexture() const;
+    // From a texture's pixels to the sprite's own space.
+    Transform fromTexture(const Texture& texture) const;
 
     std::string picture_;
     TexturePtr texture_;
@@ -49,18 +52,33 @@ private:
 Sprite* addSprite(Node* parent, const std::string& picture, Vec2 position, int z = 0);
 Sprite* addCentred(Node* parent, const std::string& picture, int z = 0);
 
-// A picture that is cut away from the bottom up as its percentage falls from 100.
+// A picture that is cut away from one edge as its percentage falls from 100: from the bottom up,
+// or from the top down, as the surface of something in a vessel sinks.
 class ProgressBar : public Sprite {
 public:
-    using Sprite::Sprite;
+    enum class CutFrom { Bottom, Top };
+
+    explicit ProgressBar(const std::string& picture, CutFrom cut = CutFrom::Bottom)
+        : Sprite(picture), cut_(cut) {}
 
     double percent() const { return percent_; }
     void setPercent(double percent) { percent_ = percent; }
+    // Shows a band so many pixels deep along the cut, out of a picture of the same size, as foam
+    // on a drink: it is the last to go.
+    void setEdge(const std::string& picture, double depth);
+
+    void draw(Renderer& renderer, const Transform& toWorld) const override;
 
 private:
-    double shownShare() const override { return percent_ / 100; }
+    Rect shownPart(Size pixels) const override;
+    // So many of the rows that are not cut away first.
+    Rect rows(Size pixels, double count) const;
+    double rowsLeft(Size pixels) const { return pixels.height * percent_ / 100; }
 
+    CutFrom cut_;
     double percent_ = 100;
+    TexturePtr edge_;
+    double edgeDepth_ = 0;
 };
 
 // One line of text, cut to the box it is given: however its letters are stacked or strung out,

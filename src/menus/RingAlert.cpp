@@ -61,7 +61,7 @@ void RingAlert::requestPoster() {
                  {pictureField, "ituneslink"}},
                 {.onEntries = [this](const auto& entries) { onFeed(entries); },
                  .onFailure = [this] { end(); },
-                 .onNoFeed = [this] { end(); }});
+                 .onNotStored = [this] { end(); }});
 }
 
 void RingAlert::onFeed(const std::vector<FeedEntry>& entries) {

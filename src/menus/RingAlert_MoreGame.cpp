@@ -86,7 +86,7 @@ void RingAlert_MoreGame::connect() {
                  "Http Test, dump data: "},
                 {.onEntries = [this](const auto& entries) { onFeed(entries); },
                  .onFailure = [this] { onwebCloseDelay(); },
-                 .onNoFeed = [this] { end(); }});
+                 .onNotStored = [this] { end(); }});
 }
 
 void RingAlert_MoreGame::onFeed(const std::vector<FeedEntry>& entries) {

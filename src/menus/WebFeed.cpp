@@ -31,16 +31,10 @@ void logFailure(const HttpResponse& response) {
     logDebug("onHttpRequestCompleted - Error buffer: %s", response.error.c_str());
 }
 
-// A body larger than any document that parses is no feed, and is not kept.
-bool writeFileFromRequest(const HttpResponse& response, const std::filesystem::path& feedFilePath) {
-    logDebug("Path= %s", feedFilePath.c_str());
-    return response.body.size() <= json::kMostBytes && writeFile(feedFilePath, response.body);
-}
-
-std::optional<std::vector<FeedEntry>> loadDataWithRapidJson(
-    const Feed& feed, const std::filesystem::path& feedFilePath) {
-    const rapidjson::Document document =
-        json::parse(readFile(feedFilePath, json::kMostBytes).value_or(""));
+// The entries, if the body reads as the feed: an object with its array, each entry of which has
+// every field as a text.
+std::optional<std::vector<FeedEntry>> readFeed(const Feed& feed, std::string_view body) {
+    const rapidjson::Document document = json::parse(body);
     const json::Value& array = json::member(document, feed.arrayName);
     if (!array.IsArray()) {
         return std::nullopt;
@@ -60,17 +54,18 @@ std::optional<std::vector<FeedEntry>> loadDataWithRapidJson(
     return entries;
 }
 
+// What is no feed is answered as a request that did not get through, and the stored copy stays.
 void onFeedResponse(const Feed& feed, const FeedHandlers& handlers, const HttpResponse& response) {
-    if (!response.succeeded) {
+    const auto entries = response.succeeded ? readFeed(feed, response.body) : std::nullopt;
+    if (!entries) {
         logFailure(response);
         return callIfSet(handlers.onFailure);
     }
     logDebug("%s", feed.logHeading.c_str());
     const std::filesystem::path feedFilePath = engine().writablePath(feed.file);
-    const auto entries = writeFileFromRequest(response, feedFilePath)
-                             ? loadDataWithRapidJson(feed, feedFilePath)
-                             : std::nullopt;
-    entries ? handlers.onEntries(*entries) : callIfSet(handlers.onNoFeed);
+    logDebug("Path= %s", feedFilePath.c_str());
+    writeFile(feedFilePath, response.body) ? handlers.onEntries(*entries)
+                                           : callIfSet(handlers.onNotStored);
 }
 
 }  // namespace

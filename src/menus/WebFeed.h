@@ -29,10 +29,10 @@ using FeedEntry = std::vector<std::string>;
 // What the owner of a request does with each outcome.
 struct FeedHandlers {
     std::function<void(const std::vector<FeedEntry>&)> onEntries;
-    // The request did not get through.
+    // The request did not get through, or what came is no feed of the right shape.
     Callback onFailure;
-    // What came is no feed of the right shape, or could not be stored.
-    Callback onNoFeed;
+    // The feed could not be stored.
+    Callback onNotStored;
 };
 
 // The most pixels that a downloaded icon may hold: twice, each way, the size at which the largest
@@ -44,7 +44,7 @@ bool isInCurrentScene(const Node* node);
 
 // These drop what arrives when the owner is no longer in the current scene.
 
-// Fetches a feed, stores it, reads it back and calls one of the handlers, if it is given.
+// Fetches a feed, stores it if it reads as one, and calls one of the handlers, if it is given.
 void requestFeed(Node& owner, Feed feed, FeedHandlers handlers);
 // Unpacks a picture where no frame waits for it, and hands it over, or null for bytes that are no
 // picture or one of more than `mostPixels`.

@@ -74,6 +74,26 @@ TEST_F(Drawing, AProgressBarEmptiesFromTheBottom) {
     EXPECT_EQ(player.pixelAt({10, 9}), kNight);
 }
 
+TEST_F(Drawing, AProgressBarCutFromTheTopKeepsABandOfItsEdgeAlongTheCutToTheLast) {
+    auto* bar = scene->add<ProgressBar>(0, "red.png", ProgressBar::CutFrom::Top);
+    bar->setPosition({50, 50});
+    bar->setEdge("green.png", 4);
+    // The colours at heights of 1, 5, 7 and 17 in the bar.
+    const std::vector<std::pair<double, std::array<Pixel, 4>>> cases{
+        {100, {kRed, kRed, kRed, kGreen}},
+        {50, {kRed, kRed, kGreen, kNight}},
+        {10, {kGreen, kNight, kNight, kNight}},
+        {0, {kNight, kNight, kNight, kNight}}};
+    for (const auto& [percent, colours] : cases) {
+        SCOPED_TRACE(percent);
+        bar->setPercent(percent);
+        const Image shot = player.screenshot();
+        EXPECT_THAT(
+            (std::array{shot.at(50, 41), shot.at(50, 45), shot.at(50, 47), shot.at(50, 57)}),
+            testing::ElementsAreArray(colours));
+    }
+}
+
 TEST_F(Drawing, ARenderTargetCapturesAtOnceAndItsHolesAreClearEvenWhenPaintedOver) {
     Sprite* model = addSquare(scene.get(), "red", {10, 10});
     const Sprite* paint = addSquare(scene.get(), "green", {10, 20});

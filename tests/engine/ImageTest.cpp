@@ -51,6 +51,21 @@ TEST(Image, WhatIsNoPngOrJpegOrHidesItsSizeIsNoPicture) {
     }
 }
 
+// What the decoders only warn of, as they fill in or pass over what is damaged, refuses the
+// picture as much as what they give up on. What follows a picture's end is never read.
+TEST(Image, ADamagedPictureIsNoPicture) {
+    for (const auto& [coding, encoding] :
+         {std::pair("PNG", Encoding::Png), std::pair("baseline", Encoding::Jpeg),
+          std::pair("progressive", Encoding::ProgressiveJpeg)}) {
+        SCOPED_TRACE(coding);
+        const std::string picture = encodeDetailed(kColour, 64, 64, encoding);
+        ASSERT_TRUE(Image::decode(picture + "junk"));
+        for (const auto& [what, bytes] : damagedCopies(picture)) {
+            EXPECT_FALSE(Image::decode(bytes)) << what;
+        }
+    }
+}
+
 TEST(Image, APictureSavedAndReadBackIsWhatItWas) {
     // Premultiplied: opaque, half clear and clear, a row of each.
     const std::vector<Pixel> rows{{200, 100, 0, 255},
@@ -153,12 +168,13 @@ TEST(Image, WhatNoRealPictureCostsIsRefusedAndWhatOneDoesCostsLittle) {
         {"image data far beyond what its size needs", encodePng(runsOn)},
         {"more side chunks than any picture has", encodePng(manySides)},
         {"a JPEG that repeats its last scan", withLastScanRepeated(progressive, 1000)},
+        {"a JPEG of more scans than any encoder writes", jpegOfScans(kColour, kSide, kSide, 101)},
     };
     for (const auto& [what, bytes] : refused) {
         EXPECT_FALSE(Image::decode(bytes)) << what;
     }
     EXPECT_TRUE(Image::decode(encodePng(png)));
-    EXPECT_TRUE(Image::decode(withLastScanRepeated(progressive, 2)));
+    EXPECT_TRUE(Image::decode(jpegOfScans(kColour, kSide, kSide, 100)));
 
     const std::string text = compressedTextChunk(7 << 20);
     for (int i = 0; i < 100; ++i) {

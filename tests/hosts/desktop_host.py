@@ -20,6 +20,7 @@ GAME = Path(sys.argv.pop(1)).resolve() / "mirabun"
 PATIENCE_SECONDS = 240
 # Well within the time after which a client of a sound server that never answers gives up, 30 s.
 SOUND_SERVER_PATIENCE_SECONDS = 10
+NOBODY = 65534
 WINDOW = (800, 512)  # The game is shown at half size, with a bar on either side.
 
 
@@ -138,6 +139,46 @@ class DesktopHost(unittest.TestCase):
         for asked in ("--help", "-h"):
             self.assertIn("--data", subprocess.check_output([GAME, asked], text=True), asked)
 
+    def test_a_data_folder_that_cannot_be_made_ends_it_with_one_line(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        folder.chmod(0o755)
+        file = folder / "file"
+        file.write_text("kept")
+        os.mkfifo(folder / "pipe")
+        (folder / "link").symlink_to(folder / "nowhere")
+        locked = folder / "locked"
+        locked.mkdir(mode=0o555)
+        # Root may make a folder in any folder but the system's own.
+        user = NOBODY if os.geteuid() == 0 else None
+        cannot_make = [(data, None) for data in [
+            file, file / "data", "/dev/null", folder / "pipe", folder / "link",
+            folder / ("a" * 256), folder / "/".join(["b" * 200] * 21), "/sys/mirabun",
+        ]] + [(locked / "data", user)]
+        for data, as_user in cannot_make:
+            done = self.run_without_display(folder, "--data", data, user=as_user)
+            self.assertNotEqual(done.returncode, 0, data)
+            self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+            self.assertIn(f"cannot make the folder {data}: ", done.stderr)
+        self.assertEqual(file.read_text(), "kept")
+        self.assertEqual(sorted(folder.iterdir()), [file, folder / "link", locked, folder / "pipe"])
+        self.assertEqual(list(locked.iterdir()), [])
+        for data, as_user in ((locked, user), ("/sys", None)):
+            done = self.run_without_display(folder, "--data", data, user=as_user)
+            self.assertIn("no display", done.stderr, f"it plays on with {data}")
+
+    @staticmethod
+    def run_without_display(folder, *words, user=None, **displays):
+        """The game, where the environment names only `displays`."""
+        environment = {
+            **{name: value for name, value in os.environ.items()
+               if not name.startswith("SDL_") and "DISPLAY" not in name},
+            **displays,
+            "XDG_RUNTIME_DIR": str(folder),
+            "ASAN_OPTIONS": "detect_leaks=0",
+        }
+        return subprocess.run([GAME, *words], env=environment, capture_output=True, text=True,
+                              timeout=PATIENCE_SECONDS, user=user)
+
     def test_without_a_display_it_says_which_and_ends(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         named = {
@@ -147,16 +188,7 @@ class DesktopHost(unittest.TestCase):
                 "the display :9999 or the Wayland display no-such-display",
         }
         for displays, said in named.items():
-            environment = {
-                **{name: value for name, value in os.environ.items()
-                   if not name.startswith("SDL_") and "DISPLAY" not in name},
-                **dict(displays),
-                "XDG_RUNTIME_DIR": str(folder),
-                "ASAN_OPTIONS": "detect_leaks=0",
-            }
-            command = [GAME, "--data", folder / "data"]
-            done = subprocess.run(command, env=environment, capture_output=True, text=True,
-                                  timeout=PATIENCE_SECONDS)
+            done = self.run_without_display(folder, "--data", folder / "data", **dict(displays))
             self.assertNotEqual(done.returncode, 0, displays)
             self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
             self.assertIn(said, done.stderr)

@@ -210,10 +210,13 @@ TEST_F(Feeds, TheFinalScreenShowsTheLastPosterFromTheCacheIfItCanBeRead) {
     EXPECT_TRUE(player->input());
 
     const std::filesystem::path poster = data.path() / "webPoster1.png";
+    const std::string kept = readFile(poster, kMostPictureFileBytes).value();
     std::vector<Tampering> cases{{"damaged", [](const auto& file) { writeFile(file, "damaged"); }}};
-    std::ranges::copy(
-        unreadableFiles(readFile(poster, kMostPictureFileBytes).value(), kMostPictureFileBytes + 1),
-        std::back_inserter(cases));
+    std::ranges::copy(unusableFiles(kept, kMostPictureFileBytes + 1), std::back_inserter(cases));
+    const std::vector<Damage> damaged = damagedCopies(kept);
+    for (const auto& [what, bytes] : damaged) {
+        cases.push_back({what, [&bytes](const auto& file) { writeFile(file, bytes); }});
+    }
     for (const auto& [what, leave] : cases) {
         SCOPED_TRACE(what);
         std::filesystem::remove(poster);
@@ -284,14 +287,25 @@ TEST_F(Feeds, ThePosterAndTheListLieInTheMiddleOfEveryScreenWithTheirCloseButton
     }
 }
 
-TEST_F(Feeds, AFailedDownloadNeverPairsTheOldPosterWithTheNewLink) {
+TEST_F(Feeds, ADownloadThatIsNoWholePictureIsNotShownNorKeptNorPairedWithTheOldPoster) {
     closeEverySlot();
-    servePosters(10);
-    server.serve("/11", "no picture");
-    launch();
-    awaitResponses();
-    EXPECT_FALSE(player->sees("web_poster"));
-    expectPlayable();
+    const std::filesystem::path cache = data.path() / "webPoster1.png";
+    const std::optional<std::string> cached = readFile(cache, kMostPictureFileBytes);
+    std::vector<Damage> downloads{{"no picture", "no picture"}};
+    for (const Encoding encoding : {Encoding::Png, Encoding::Jpeg, Encoding::ProgressiveJpeg}) {
+        std::ranges::copy(damagedCopies(encodeDetailed(colour(11), 64, 64, encoding)),
+                          std::back_inserter(downloads));
+    }
+    for (const auto& [what, bytes] : downloads) {
+        SCOPED_TRACE(what);
+        servePosters(10);
+        server.serve("/11", bytes);
+        launch();
+        awaitResponses();
+        EXPECT_FALSE(player->sees("web_poster"));
+        EXPECT_EQ(readFile(cache, kMostPictureFileBytes), cached);
+        expectPlayable();
+    }
 
     servePosters(10);
     launch();
@@ -591,7 +605,7 @@ TEST_F(BadService, WhatIsNoFeedOrNoPictureLeavesTheGamePlayable) {
     }
 }
 
-TEST_F(BadService, AFailedOrPlainAnswerKeepsTheStoredFeedsAndShowsNothing) {
+TEST_F(BadService, AFailedPlainOrJunkAnswerKeepsTheStoredFeedsAndShowsNothing) {
     const std::string good = everyArray("[" + entry(picture(1), link(1)) + "]");
     serveEverywhere(good);
     launch();
@@ -606,7 +620,7 @@ TEST_F(BadService, AFailedOrPlainAnswerKeepsTheStoredFeedsAndShowsNothing) {
     const auto before = stored();
     ASSERT_EQ(before.at("bannerFile.json"), good);
 
-    const std::pair<const char*, std::function<void()>> answers[] = {
+    std::vector<std::pair<const char*, std::function<void()>>> answers = {
         {"a bad gateway's page", [&] { serveEverywhere("<html>Bad gateway</html>", 502); }},
         {"a feed that is not found", [&] { serveEverywhere(good, 404); }},
         {"a feed from a failing server", [&] { serveEverywhere(good, 500); }},
@@ -623,6 +637,23 @@ TEST_F(BadService, AFailedOrPlainAnswerKeepsTheStoredFeedsAndShowsNothing) {
              }
          }},
     };
+    const std::pair<const char*, std::string> junk[] = {
+        {"an error page", "<html><body>Service unavailable</body></html>"},
+        {"a feed cut short", good.substr(0, good.size() / 2)},
+        {"an error", R"({"error": "maintenance"})"},
+        {"an array", "[" + entry(picture(1), link(1)) + "]"},
+        {"entries without their fields", everyArray(R"([{"name": "x"}])")},
+        {"fields that are no texts",
+         everyArray(R"([{"icon": [], "bannerportrait": {}, "ituneslink": null, "appname": 1}])")},
+        {"nothing", ""},
+        {"a feed with a NUL byte after it", good + std::string(1, '\0') + "<html>"},
+        {"a feed longer than any",
+         everyArray("[" + entry(picture(1), link(1), std::string(json::kMostBytes, 'x')) + "]")},
+    };
+    // Before the redirect, which stays.
+    for (const auto& [what, body] : junk) {
+        answers.emplace(answers.end() - 1, what, [&, body] { serveEverywhere(body); });
+    }
     for (const auto& [what, answer] : answers) {
         SCOPED_TRACE(what);
         answer();

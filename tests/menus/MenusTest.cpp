@@ -266,6 +266,12 @@ std::vector<Damage> unwritablePhotos() {
              redPhoto(photo);
              return std::make_shared<FileSizeLimit>(64 << 10);
          }},
+        {"an old photo in a folder that is read only",
+         [=](const auto& photo) {
+             redPhoto(photo);
+             std::filesystem::permissions(photo.parent_path(), std::filesystem::perms(0555));
+             return std::make_shared<AsAUser>();
+         }},
         {"a folder in the photo's place",
          [](const auto& photo) {
              std::filesystem::remove(photo);

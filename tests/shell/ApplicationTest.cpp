@@ -17,6 +17,16 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
+constexpr const char* kStoredSettings =
+    R"({"isFirstTime": true, "isSound": false, "getPosterTurnIndex": 3})";
+
+// Of the name itself, a link not followed, which a write in its place replaces.
+ino_t inodeOf(const std::filesystem::path& file) {
+    struct stat status {};
+    lstat(file.c_str(), &status);
+    return status.st_ino;
+}
+
 TEST(Application, ASecondRunKeepsTheSoundSwitchAndLocksTheVideoItems) {
     const TemporaryFolder data;
     {
@@ -46,10 +56,7 @@ TEST(Application, DamagedSettingsAreReplacedByTheDefaults) {
                                 deep.c_str()}) {
         cases.push_back({damaged, [damaged](const auto& file) { writeFile(file, damaged); }});
     }
-    std::ranges::copy(
-        unreadableFiles(R"({"isFirstTime": true, "isSound": false, "getPosterTurnIndex": 3})",
-                        1 << 20),
-        std::back_inserter(cases));
+    cases.push_back(tooLargeFile(kStoredSettings, 1 << 20));
     for (const auto& [what, leave] : cases) {
         SCOPED_TRACE(std::string(what).substr(0, 80));
         const TemporaryFolder data;
@@ -60,6 +67,34 @@ TEST(Application, DamagedSettingsAreReplacedByTheDefaults) {
         EXPECT_TRUE(audio().isMusicPlaying());
         EXPECT_EQ(Settings(file).getInt("getPosterTurnIndex"), 1);
     }
+}
+
+// Settings that cannot be read are played without, and left as they are for a later run.
+void expectPlayedWithoutAndLeft(const Tampering& tampering) {
+    SCOPED_TRACE(tampering.what);
+    const TemporaryFolder data;
+    const std::filesystem::path file = data.path() / "settings.json";
+    tampering.leave(file);
+    const ino_t before = inodeOf(file);
+    {
+        Player player({.data = data.path()});
+        player.waitForInput();
+        EXPECT_TRUE(audio().isMusicPlaying());
+        player.tapOn("BT_Sound.png");
+        EXPECT_TRUE(player.sees("BT_Mute.png"));
+        const auto log = player.named("log");
+        EXPECT_THAT(log, Contains(HasSubstr("Cannot read the settings")).Times(1));
+        EXPECT_THAT(log, Not(Contains(HasSubstr("settings.json are damaged"))));
+        EXPECT_THAT(log, Not(Contains(HasSubstr("Cannot write"))));
+    }
+    EXPECT_EQ(inodeOf(file), before) << "it is written over";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path()), {}), 1);
+}
+
+TEST(Application, SettingsThatCannotBeReadArePlayedWithoutAndLeftAsTheyAre) {
+    std::ranges::for_each(unreadableFiles(), expectPlayedWithoutAndLeft);
+    const AsAUser user;
+    expectPlayedWithoutAndLeft(barredFile(kStoredSettings));
 }
 
 TEST(Application, WritesItsFilesAfreshAndNeverThroughALinkInTheWay) {

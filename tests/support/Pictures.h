@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Image.h"
 
@@ -47,10 +48,27 @@ std::string cmykJpeg(const std::array<uint8_t, 4>& inks, bool adobe, int width, 
 // The last scan of a progressive JPEG, repeated.
 std::string withLastScanRepeated(const std::string& jpeg, int times);
 
+// A progressive JPEG of one colour in that many scans, each of which refines the picture, up to
+// 190.
+std::string jpegOfScans(Pixel colour, int width, int height, int scans);
+
+// A picture damaged in one way.
+struct Damage {
+    const char* what;
+    std::string bytes;
+};
+
+// Copies of a detailed PNG of colour and alpha or JPEG, damaged as a download may be: cut short, or
+// with junk in its data or its chunks.
+std::vector<Damage> damagedCopies(const std::string& picture);
+
 // A damaged GIF, on which a decoder of that format reads out of bounds.
 std::string damagedGif();
 
 // A picture of one colour.
 std::string encodePicture(Pixel colour, int width, int height, Encoding encoding = Encoding::Png);
+// The same with fine detail over it everywhere, as a photo has, so that damage anywhere in its data
+// shows, and its decoder can tell.
+std::string encodeDetailed(Pixel colour, int width, int height, Encoding encoding);
 
 }  // namespace mirabun

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
 #include <csignal>
 #include <filesystem>
@@ -16,12 +17,34 @@ struct Tampering {
     std::function<void(const std::filesystem::path&)> leave;
 };
 
-// What no reader may take for a file: a device that never ends, a pipe with no writer, and
-// a file of `tooLarge` bytes that begins as `start` and then runs on with spaces.
-std::vector<Tampering> unreadableFiles(const std::string& start, size_t tooLarge);
+// What is there and cannot be read, by root either: a folder, a device that never ends, a pipe with
+// no writer, and a file that fails on reading.
+std::vector<Tampering> unreadableFiles();
+
+// A file of `bytes` that its mode lets nobody but root read.
+Tampering barredFile(const std::string& bytes);
+
+// A file of `bytes` bytes that begins as `start` and then runs on with spaces.
+Tampering tooLargeFile(const std::string& start, size_t bytes);
+
+// What no reader may take for a file: the unreadable ones, and a file too large.
+std::vector<Tampering> unusableFiles(const std::string& start, size_t tooLarge);
 
 // Links in a file's place, and at the name that its temporary copy used to have, to `victim`.
 std::vector<Tampering> linksInTheWay(const std::filesystem::path& victim);
+
+// While it lasts, a process of root's acts as a user who is not, whom the modes of files bar.
+class AsAUser {
+public:
+    AsAUser();
+    AsAUser(const AsAUser&) = delete;
+    AsAUser& operator=(const AsAUser&) = delete;
+    ~AsAUser();
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool isRoot_;
+};
 
 // While it lasts, no file may grow past `bytes`, as on a disk that is all but full.
 class FileSizeLimit {

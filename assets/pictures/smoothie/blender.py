@@ -20,6 +20,12 @@ _HANDLE = "M228 84H252Q282 84 280 116L274 196Q272 228 242 230H220"
 _TINT = across("#93cff3", "#b9e3fa", "#c9ebfd", "#b9e3fa", "#93cff3")
 _FULL_LEVEL = 86
 _POUR_TILT = 60
+# Where the surface of the smoothie in the tipped jug meets the middle of the jug, and where that
+# point lies in the pictures of the smoothie as it lies in the tipped jug, under its band of foam.
+_TIPPED_SURFACE = (124, 174)
+_TIPPED_SIZE = (340, 144)
+_SURFACE_IN_TIPPED = (184, 6)
+_FOAM_DEPTH = 12
 
 
 def in_jug(*parts):
@@ -138,12 +144,23 @@ def _stream(flavour, frame):
     )
 
 
+def _tipped(*parts):
+    """Parts that stand upright at the surface of the smoothie in the tipped jug, as far as they lie
+    inside the jug, turned with it level: the top of the foam is the top of the picture and the
+    jug's lowest point its bottom, so that the smoothie drains as it is cut away from the top down.
+    """
+    x, y = _TIPPED_SURFACE
+    inside = in_jug(level(x, y, _POUR_TILT, *parts))
+    return at(*_SURFACE_IN_TIPPED, at(-x, -y, inside), turn=-_POUR_TILT)
+
+
 def _declare_flavour(number, flavour):
     full = at(JUG_MIDDLE, _FULL_LEVEL, drink(flavour, 108, 240), froth(flavour, 104, 14))
-    tipped = level(124, 174, _POUR_TILT, drink(flavour, 220, 150),
-                   stroke("M-220 0H220", flavour.foam, 12))
+    foam = rect(-220, -_FOAM_DEPTH / 2, 440, _TIPPED_SIZE[1], flavour.foam)
     add(f"smoothie1_flavour{number}.png", *JUG_SIZE, in_jug(full))
-    add(f"smoothie1_flavour{number}_1.png", *JUG_SIZE, in_jug(tipped))
+    add(f"smoothie1_flavour{number}_1.png", *_TIPPED_SIZE, _tipped(drink(flavour, 220, 150)))
+    # The band of foam on the sinking surface is cut out of this.
+    add(f"smoothie1_flavour{number}_foam.png", *_TIPPED_SIZE, _tipped(foam))
     add(f"smoothie1_jug_fruit{number}.png", 150, JUG_SIZE[1], _swirl(flavour))
     for frame in (1, 2):
         add(f"smoothie{number}_ani{frame}.png", 140, 640, _stream(flavour, frame))

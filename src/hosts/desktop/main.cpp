@@ -93,11 +93,13 @@ void play(const Arguments& arguments) {
     options.assetFolder = programFolder() / "assets";
     const std::string data = arguments.folder("--data");
     options.writableFolder = data.empty() ? userDataFolder().string() : data;
-    requireDisplay();
-    snd_lib_error_set_handler(ignoreSoundLibrary);
+    // A player who cannot keep the game's files there can name another folder.
+    options.needsWritableFolder = true;
 
     DesktopHost host(arguments.has("--verbose"));
     Engine engine(options);
+    requireDisplay();
+    snd_lib_error_set_handler(ignoreSoundLibrary);
     openWindow(engine);
     GameApplication application;
     application.launch();

@@ -13,6 +13,11 @@ constexpr int kPouringZ = 11;
 constexpr int kPouringTag = 11;
 constexpr double kPourAngle = -60;
 constexpr Span kFlow{0.6, 2.5};
+// The middle of the smoothie's surface in the tipped jug, in the jug's space and in the pictures of
+// the smoothie as it lies there, whose top edge is the top of the foam on it.
+constexpr Vec2 kTippedSurface{124, 156};
+constexpr Vec2 kSurfaceInPicture{184, 138};
+constexpr double kFoamDepth = 12;
 
 }  // namespace
 
@@ -31,6 +36,7 @@ void Smoothie_Level2::addSprites() {
 
     jugBack = addProp("smoothie1_jug_back.png", onTable(1350, 433), kJugZ);
     jugLiquid = addCentred(jugBack, ofSmoothie("smoothie1_flavour"));
+    addTippedLiquid();
     addCentred(jugBack, "smoothie1_jug_front.png");
     const std::vector frames{ofSmoothie("smoothie", "_ani1.png"),
                              ofSmoothie("smoothie", "_ani2.png")};
@@ -38,6 +44,18 @@ void Smoothie_Level2::addSprites() {
     pourStream->setRotation(-kPourAngle);
     pourStream->setVisible(false);
     pourStream->run(repeatForever(animate(0.1, frames)));
+}
+
+// It stands level on the screen while the jug is tipped, and sinks towards the jug's lowest corner.
+void Smoothie_Level2::addTippedLiquid() {
+    tippedLiquid = jugBack->add<ProgressBar>(0, ofSmoothie("smoothie1_flavour", "_1.png"),
+                                             ProgressBar::CutFrom::Top);
+    tippedLiquid->setEdge(ofSmoothie("smoothie1_flavour", "_foam.png"), kFoamDepth);
+    const Size size = tippedLiquid->size();
+    tippedLiquid->setAnchor({kSurfaceInPicture.x / size.width, kSurfaceInPicture.y / size.height});
+    tippedLiquid->setPosition(kTippedSurface);
+    tippedLiquid->setRotation(-kPourAngle);
+    tippedLiquid->setVisible(false);
 }
 
 void Smoothie_Level2::addSteps() {
@@ -54,7 +72,7 @@ void Smoothie_Level2::addSteps() {
                                     .park = onTable(1400, 433),
                                     .stream = pourStream,
                                     .flow = kFlow,
-                                    .empties = jugLiquid,
+                                    .empties = tippedLiquid,
                                     .onDrop = [this] { onDrop(); },
                                     .onTilted = [this] { onTilted(); },
                                     .onLift = [this] { jugBack->setZ(kJugZ); }});
@@ -68,7 +86,8 @@ void Smoothie_Level2::onDrop() {
 
 void Smoothie_Level2::onTilted() {
     jugBack->setZ(kPouringZ);
-    jugLiquid->setPicture(ofSmoothie("smoothie1_flavour", "_1.png"));
+    jugLiquid->setVisible(false);
+    tippedLiquid->setVisible(true);
 }
 
 void Smoothie_Level2::onStepsDone() {

@@ -13,12 +13,14 @@ private:
     void addSprites() override;
     void addSteps() override;
     void onStepsDone() override;
+    void addTippedLiquid();
     void onDrop();
     void onTilted();
 
     std::optional<Glass> glass;
     Sprite* jugBack = nullptr;
     Sprite* jugLiquid = nullptr;
+    ProgressBar* tippedLiquid = nullptr;
     Sprite* pourStream = nullptr;
 };
 

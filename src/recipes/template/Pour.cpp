@@ -42,7 +42,7 @@ void Pour::drop() {
     } else {
         fade(p.fills, kOpaque, arrivalSeconds());
     }
-    fade(p.empties, 0);
+    empty(p.empties);
 }
 
 double Pour::arrivalSeconds() const {
@@ -85,6 +85,16 @@ void Pour::fade(Node* layer, int opacity, double arrival) const {
         const Span span = params_.fade.value_or(params_.flow);
         const double seconds = std::max(span.seconds - arrival, 0.0);
         layer->run(sequence(delay(span.from + arrival), fadeTo(seconds, opacity)));
+    }
+}
+
+// A level keeps its colour to the last drop: a liquid that faded would let its vessel show through.
+void Pour::empty(Node* layer) const {
+    if (auto* level = dynamic_cast<ProgressBar*>(layer)) {
+        const Span span = params_.fade.value_or(params_.flow);
+        level->run(sequence(delay(span.from), progressTo(span.seconds, 0)));
+    } else {
+        fade(layer, 0);
     }
 }
 

@@ -39,8 +39,9 @@ public:
         Node* stream = nullptr;
         Sound sound = Sound::PourLoop;
         Span flow{0.6, 2.5};
-        // Each is optional: what fades in, and what fades out. With the flow unless a span is
-        // given; what fills, only once the stream has reached it, and by the end of the flow.
+        // Each is optional: what fades in, and what goes: a level sinks, anything else fades out.
+        // With the flow unless a span is given; what fills, only once the stream has reached it,
+        // and by the end of the flow.
         Node* fills = nullptr;
         Node* empties = nullptr;
         std::optional<Span> fade;
@@ -64,6 +65,7 @@ private:
     // How long after the flow starts what is poured reaches the vessel.
     double arrivalSeconds() const;
     void fade(Node* layer, int opacity, double arrival = 0) const;
+    void empty(Node* layer) const;
     void grow(Sprite* pile, double arrival) const;
 
     Params params_;

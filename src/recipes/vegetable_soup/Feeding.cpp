@@ -8,6 +8,9 @@ namespace {
 constexpr int kSpoonfuls = 5;
 constexpr double kReach = 100;
 constexpr double kHandRotation = 180;
+// Straight up, from below, so that the hand leaves her eyes and nose clear: at her mouth, and at
+// the handle of a full spoon.
+constexpr double kHandFromBelow = 30;
 
 // From the mouth. They scale as the girl and her bowl do, so a wide screen does not pull them
 // apart.
@@ -15,16 +18,21 @@ constexpr Vec2 kBowlPoint{61, -270};
 constexpr Vec2 kBowlHint{-28, -231};
 constexpr Vec2 kMouthCircle{80, -80};
 constexpr Vec2 kMouthPoint{100, 0};
-constexpr Vec2 kMouthHint{0, 50};
+constexpr Vec2 kMouthHint{0, -83};
 
-// From the spoon's middle, and in the spoon's space.
+// From the spoon's middle, and in the spoon's space: the hand that comes down on the handle, and
+// the one that comes up at it with its fingertip on the handle's middle.
 constexpr Vec2 kHandleHint{100, 125};
+constexpr Vec2 kHandleHintFromBelow{145, -33};
 constexpr Vec2 kSpoonBowl{85, 44};
 
 // Where on the screen a full spoon may lie, with the hand on it in sight and clear of the banner
 // and the buttons.
-constexpr Vec2 kLowestStay{0, 100};
-constexpr Vec2 kHighestStay{600, 820};
+constexpr Vec2 kLowestStay{0, 250};
+constexpr Vec2 kHighestStay{580, 820};
+// And no higher than this, from the mouth, so that the hand that comes up at its handle stays
+// under her nose.
+constexpr double kHighestFromMouth = -60;
 
 }  // namespace
 
@@ -45,8 +53,13 @@ Vec2 Feeding::fromMouth(Vec2 offset) const {
 
 void Feeding::arm() {
     spoon.setTag(Tag::Active);
-    scene.ArrowMove({spoon.position() + kHandleHint * scene.scaleMin, kHandRotation});
+    scene.ArrowMove(isFull() ? Hint{atHandle(kHandleHintFromBelow), kHandFromBelow}
+                             : Hint{atHandle(kHandleHint), kHandRotation});
     scene.TouchStatus(true);
+}
+
+Vec2 Feeding::atHandle(Vec2 hint) const {
+    return spoon.position() + hint * scene.scaleMin;
 }
 
 Action Feeding::armAgain() {
@@ -55,7 +68,8 @@ Action Feeding::armAgain() {
 
 void Feeding::touchBegan(Vec2 point) {
     if (spoon.tag() == Tag::Active && spoon.isAt(point)) {
-        scene.ToolTapCommon(Hint{fromMouth(isFull() ? kMouthHint : kBowlHint), kHandRotation});
+        scene.ToolTapCommon(isFull() ? Hint{fromMouth(kMouthHint), kHandFromBelow}
+                                     : Hint{fromMouth(kBowlHint), kHandRotation});
     }
 }
 
@@ -97,7 +111,10 @@ void Feeding::feed() {
 
 void Feeding::release() {
     if (isFull()) {
-        const Rect room = Rect::between(scene.onScreen(kLowestStay), scene.onScreen(kHighestStay));
+        const Vec2 highest = scene.onScreen(kHighestStay);
+        const Rect room =
+            Rect::between(scene.onScreen(kLowestStay),
+                          {highest.x, std::min(highest.y, fromMouth({0, kHighestFromMouth}).y)});
         spoon.setPosition(room.nearestTo(spoon.position()));
         arm();
     } else {

@@ -32,6 +32,8 @@ private:
     bool isFull() const;
     // A point at so many design units from the mouth.
     Vec2 fromMouth(Vec2 offset) const;
+    // Where the hand is put to point at the spoon's handle.
+    Vec2 atHandle(Vec2 hint) const;
     Action armAgain();
     void fill();
     void feed();

@@ -1,5 +1,7 @@
 #include "support/Playthrough.h"
 
+#include <ranges>
+
 namespace mirabun {
 namespace {
 
@@ -159,10 +161,11 @@ protected:
         player.waitForInput();
     }
 
+    // The length of a design unit of her picture on the screen.
+    double unit() const { return player.find("girl_1").box.height / 620; }
     // A point of a picture, in its design units from its bottom left.
     Vec2 pointOf(const char* picture, Vec2 design) const {
-        const Rect box = player.find(picture).box;
-        return box.low() + design * (player.find("girl_1").box.height / 620);
+        return player.find(picture).box.low() + design * unit();
     }
     Vec2 mouth() const { return pointOf("girl_1", {250, 380}); }
     Vec2 soup() const { return pointOf("Jq_screen4_ready_bowl.png", {320, 275}); }
@@ -241,6 +244,107 @@ TEST_P(SoupFeeding, AnEmptySpoonGoesBackAndAFullOneStaysWithinReach) {
         EXPECT_TRUE(player.sees(kSpoonful));
     }
     player.playTo("LastScreen");
+}
+
+// Her eyes and the tip of her nose, as boxes in her picture's design units from its bottom left.
+constexpr std::array kHerEyesAndNose{Rect{178, 423, 46, 53}, Rect{276, 423, 46, 53},
+                                     Rect{240, 412, 20, 10}};
+constexpr double kLipsReach = 30;
+constexpr double kOneBobSeconds = 0.6;
+
+class SoupFeedingFace : public SoupFeeding {
+protected:
+    // The first point of her eyes and nose, in her picture, on which the hand is drawn.
+    std::optional<Vec2> coveredBy(const NodeInfo& hand) const {
+        for (const Rect& part : kHerEyesAndNose) {
+            for (double x = part.x; x <= part.x + part.width; x += 2) {
+                for (double y = part.y; y <= part.y + part.height; y += 2) {
+                    if (isDrawnAt(hand, pointOf("girl_1", {x, y}))) {
+                        return Vec2{x, y};
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Over one bob of the hand, frame by frame: expects it to leave her eyes and nose clear, and
+    // returns where its fingertip was.
+    std::vector<Vec2> watchHand() {
+        std::vector<Vec2> fingertips;
+        for (double seconds = 0; seconds < kOneBobSeconds; seconds += kFrameSeconds) {
+            const NodeInfo hand = player.find("Indication_Hand.png");
+            fingertips.push_back(Pointing(hand, hand.picture, unit()).fingertip());
+            const std::optional<Vec2> covered = coveredBy(hand);
+            EXPECT_FALSE(covered) << "the hand is on " << covered->x << ", " << covered->y
+                                  << " of her picture, " << seconds << " s on";
+            player.wait(kFrameSeconds);
+        }
+        return fingertips;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, SoupFeedingFace,
+                         testing::Values(Size{768, 1024}, Size{1080, 2340}, Size{1536, 2048},
+                                         Size{720, 1600}, Size{600, 1024}, Size{1280, 720}),
+                         screenName);
+
+// At the full spoon, at her mouth while the spoon is carried, and at the spoon that she has
+// emptied.
+TEST_P(SoupFeedingFace, TheHandLeavesHerEyesAndNoseClearAndPointsIntoHerMouth) {
+    bringSpoonTo(soup());
+    watchHand();
+
+    const Vec2 held = player.grab();
+    const auto fromMouth = [&](Vec2 fingertip) { return (fingertip - mouth()).length(); };
+    EXPECT_LE(std::ranges::max(watchHand() | std::views::transform(fromMouth)), kLipsReach * unit())
+        << "the fingertip leaves her lips";
+    player.slide(held, mouth());
+    player.up(mouth());
+    player.waitForInput();
+    ASSERT_FALSE(player.sees(kSpoonful));
+    watchHand();
+}
+
+// Where a child lets the full spoon go, in her picture's design units: beside her face on either
+// side, with its bowl over her nose, above her head and low on her bib.
+struct LetGo {
+    const char* where;
+    Vec2 spot;
+};
+constexpr std::array kLetGoSpots{
+    LetGo{"beside her face on the left", {40, 400}},
+    LetGo{"beside her face on the right", {460, 420}}, LetGo{"over her nose", {360, 470}},
+    LetGo{"above her head", {250, 660}}, LetGo{"low on her bib", {190, 180}}};
+// A column beside her on either side, and the height at which the spoon is carried out to it, so
+// that on its way it passes nowhere near her mouth.
+constexpr double kLeftOfHer = -20;
+constexpr double kRightOfHer = 520;
+constexpr double kBelowHerChin = 100;
+
+// Each let go, then taken up again where the hand points and fed to her.
+TEST_P(SoupFeedingFace, TheHandAtAFullSpoonLetGoAnywhereLeavesHerEyesAndNoseClear) {
+    for (const auto& [where, spot] : kLetGoSpots) {
+        SCOPED_TRACE(where);
+        bringSpoonTo(soup());
+        const double side = spot.x < 250 ? kLeftOfHer : kRightOfHer;
+        const std::array path{player.grab(), pointOf("girl_1", {side, kBelowHerChin}),
+                              pointOf("girl_1", {side, spot.y}), pointOf("girl_1", spot)};
+        for (size_t leg = 1; leg < path.size(); ++leg) {
+            player.slide(path[leg - 1], path[leg]);
+        }
+        player.up(path.back());
+        player.waitForInput();
+        ASSERT_TRUE(player.sees(kSpoonful)) << "she is fed on the way";
+        const auto [lowest, highest] = std::ranges::minmax(watchHand(), {}, &Vec2::y);
+        EXPECT_TRUE(isDrawnAt(player.find(kSpoon), mix(lowest, highest, 0.5)))
+            << "the fingertip bobs about a point off the spoon";
+
+        const Vec2 held = player.grab();
+        player.slide(held, mouth());
+        player.up(mouth());
+        player.waitForInput();
+        ASSERT_FALSE(player.sees(kSpoonful)) << "she is not fed";
+    }
 }
 
 }  // namespace
