@@ -31,10 +31,14 @@ EngineOptions withWritableFolder(EngineOptions options) {
 }  // namespace
 
 Engine::Registration::Registration(Engine* engine) {
+    // The thread that makes the engine runs its main loop.
+    host().deliverLog();
     currentEngine = engine;
 }
 
 Engine::Registration::~Registration() {
+    // The engine's threads have ended, and what they logged last is handed over.
+    host().deliverLog();
     currentEngine = nullptr;
 }
 
@@ -70,6 +74,7 @@ void Engine::reportMissing(const std::string& name) {
 }
 
 void Engine::step() {
+    host().deliverLog();
     runPosted();
     audio_.update();
     if (!isStopped() && !ended_) {

@@ -18,7 +18,7 @@ Host* currentHost = nullptr;
 void logLine(LogLevel level, const char* format, va_list values) {
     std::array<char, kLongestLogLine> line{};
     std::vsnprintf(line.data(), line.size(), format, values);
-    host().log(level, line.data());
+    host().write(level, line.data());
 }
 
 }  // namespace
@@ -33,6 +33,24 @@ Host::~Host() {
 
 Host& host() {
     return *currentHost;
+}
+
+void Host::write(LogLevel level, std::string line) {
+    if (std::this_thread::get_id() == mainLoop_) {
+        return log(level, line);
+    }
+    const std::scoped_lock lock(waitingMutex_);
+    waiting_.emplace_back(level, std::move(line));
+}
+
+void Host::deliverLog() {
+    mainLoop_ = std::this_thread::get_id();
+    std::unique_lock lock(waitingMutex_);
+    const auto lines = std::exchange(waiting_, {});
+    lock.unlock();
+    for (const auto& [level, line] : lines) {
+        log(level, line);
+    }
 }
 
 void logDebug(const char* format, ...) {

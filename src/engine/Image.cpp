@@ -55,12 +55,10 @@ uint32_t bigEndian(std::string_view bytes, size_t at, size_t count) {
     return value;
 }
 
-enum class Format { Png, Jpeg };
-
 // What a picture's header says, read before any pixel is unpacked: a small file can declare
 // gigabytes.
 struct Header {
-    Format format;
+    ImageFormat format;
     uint32_t width;
     uint32_t height;
 };
@@ -159,7 +157,7 @@ std::optional<Header> pngHeader(std::string_view bytes) {
     if (!chunksFit(bytes, kSignature.size(), layout)) {
         return std::nullopt;
     }
-    return Header{Format::Png, layout.width, layout.height};
+    return Header{ImageFormat::Png, layout.width, layout.height};
 }
 
 namespace marker {
@@ -226,7 +224,7 @@ std::optional<Header> jpegHeader(std::string_view bytes) {
         }
         if (isFrame(code)) {
             return length > kFrameWidth + kLengthBytes
-                       ? std::optional(Header{Format::Jpeg,
+                       ? std::optional(Header{ImageFormat::Jpeg,
                                               bigEndian(bytes, at + kFrameWidth, kLengthBytes),
                                               bigEndian(bytes, at + kFrameHeight, kLengthBytes)})
                        : std::nullopt;
@@ -271,18 +269,19 @@ bool isJpeg(const std::filesystem::path& file) {
     return file.extension() == ".jpg";
 }
 
-// A JPEG if the name ends in ".jpg", else a PNG with alpha, of a surface that may be null.
-bool saveSurface(const SurfacePtr& surface, const std::filesystem::path& file) {
+// Of a surface that may be null.
+std::optional<std::string> encodeSurface(const SurfacePtr& surface, ImageFormat format) {
     std::string bytes;
     const auto encode = [&] {
-        return isJpeg(file) ? IMG_SaveJPG_RW(surface.get(), streamInto(bytes), 1, kJpegQuality)
-                            : IMG_SavePNG_RW(surface.get(), streamInto(bytes), 1);
+        return format == ImageFormat::Jpeg
+                   ? IMG_SaveJPG_RW(surface.get(), streamInto(bytes), 1, kJpegQuality)
+                   : IMG_SavePNG_RW(surface.get(), streamInto(bytes), 1);
     };
     if (!surface || encode() != 0) {
-        logWarning("Cannot encode %s: %s", file.c_str(), SDL_GetError());
-        return false;
+        logWarning("Cannot encode a picture: %s", SDL_GetError());
+        return std::nullopt;
     }
-    return writeFile(file, bytes);
+    return bytes;
 }
 
 }  // namespace
@@ -294,8 +293,8 @@ std::optional<Image> Image::decode(std::string_view bytes, int64_t mostPixels) {
     }
     Image image{static_cast<int>(header->width), static_cast<int>(header->height),
                 std::vector<Pixel>(static_cast<size_t>(header->width) * header->height)};
-    if (!(header->format == Format::Png ? decoding::unpackPng(bytes, image)
-                                        : decoding::unpackJpeg(bytes, image))) {
+    if (!(header->format == ImageFormat::Png ? decoding::unpackPng(bytes, image)
+                                             : decoding::unpackJpeg(bytes, image))) {
         return std::nullopt;
     }
     std::ranges::transform(image.pixels, image.pixels.begin(), premultiplied);
@@ -362,12 +361,18 @@ bool Image::save(const std::filesystem::path& file) const& {
 }
 
 bool Image::save(const std::filesystem::path& file) && {
+    const std::optional<std::string> bytes =
+        std::move(*this).encode(isJpeg(file) ? ImageFormat::Jpeg : ImageFormat::Png);
+    return bytes && writeFile(file, *bytes);
+}
+
+std::optional<std::string> Image::encode(ImageFormat format) && {
     for (int y = 0; y < height / 2; ++y) {
         std::swap_ranges(row(y), row(y) + width, row(height - 1 - y));
     }
     std::ranges::transform(pixels, pixels.begin(), straight);
     // The JPEG encoder takes only colour, which would otherwise be copied out for it.
-    const bool colourOnly = isJpeg(file);
+    const bool colourOnly = format == ImageFormat::Jpeg;
     if (colourOnly) {
         auto* tones = reinterpret_cast<uint8_t*>(pixels.data());
         for (size_t index = 0; index < pixels.size(); ++index) {
@@ -376,11 +381,12 @@ bool Image::save(const std::filesystem::path& file) && {
         }
     }
     const int depth = colourOnly ? 3 : static_cast<int>(sizeof(Pixel));
-    return saveSurface(SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
-                                      pixels.data(), width, height, depth * CHAR_BIT, width * depth,
-                                      colourOnly ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32),
-                                  SDL_FreeSurface),
-                       file);
+    return encodeSurface(
+        SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
+                       pixels.data(), width, height, depth * CHAR_BIT, width * depth,
+                       colourOnly ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32),
+                   SDL_FreeSurface),
+        format);
 }
 
 }  // namespace mirabun

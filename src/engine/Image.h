@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,6 +20,9 @@ inline constexpr int64_t kMostImagePixels = int64_t{kMaxImageSide} * kMaxImageSi
 // The most bytes of a picture's file: a picture of the most pixels, stored unpacked, and its
 // headers.
 inline constexpr size_t kMostPictureFileBytes = kMostImagePixels * 4 + (1 << 20);
+
+// How a picture's file holds it.
+enum class ImageFormat { Png, Jpeg };
 
 struct Pixel {
     uint8_t red;
@@ -54,8 +58,10 @@ struct Image {
     // A new surface with straight alpha and the top row first, which the caller frees; null if
     // there is no memory for it.
     SDL_Surface* toSurface() const;
-    // A JPEG if the name ends in ".jpg", else a PNG with alpha. Written whole or not at all. A
-    // picture that is given up is encoded from its own pixels, which spares a copy of them.
+    // The bytes of a JPEG, of colour alone, or of a PNG with alpha; nothing, and a warning, if it
+    // cannot be encoded. The picture is encoded from its own pixels, which spares a copy of them.
+    std::optional<std::string> encode(ImageFormat format) &&;
+    // A JPEG if the name ends in ".jpg", else a PNG with alpha. Written whole or not at all.
     bool save(const std::filesystem::path& file) const&;
     bool save(const std::filesystem::path& file) &&;
 };

@@ -36,9 +36,8 @@ void LastScreen::addPhoto() {
 
     dishPhoto = addSprite(photoFrame, "whiteFrame.png", kDesignSize.centre(), -1);
     dishPhoto->setTexture(nullptr);
-    unpackPictureFile(
-        *this, engine().writablePath(kPhotoFile), kMostImagePixels,
-        [photo = dishPhoto](TexturePtr picture) { photo->setTexture(std::move(picture)); });
+    takeDishPhoto(
+        *this, [photo = dishPhoto](TexturePtr picture) { photo->setTexture(std::move(picture)); });
 
     const bool tallDish =
         game.LevelNumber == Recipe::Smoothie || game.LevelNumber == Recipe::Sandwich;
@@ -74,19 +73,26 @@ void LastScreen::addButton(const std::string& picture, double x, Callback task) 
 }
 
 void LastScreen::share() {
-    GenerateImage([screen = weak_from_this()] {
-        if (isInCurrentScene(screen.lock().get())) {
-            AdmobHelper::ShareImageJNI();
-        }
-    });
+    const std::filesystem::path file = engine().writablePath(kPhotoFile);
+    // Nothing is shared, nor said, once the player has left.
+    const auto onScreen = [screen = weak_from_this()](Callback task) {
+        return [screen, task = std::move(task)] {
+            if (isInCurrentScene(screen.lock().get())) {
+                task();
+            }
+        };
+    };
+    GenerateImage(file, onScreen(AdmobHelper::ShareImageJNI),
+                  onScreen([file] { host().notice(Notice::PictureNotShared, file); }));
 }
 
-void LastScreen::GenerateImage(Callback onSaved) {
+void LastScreen::GenerateImage(const std::filesystem::path& file, Callback onSaved,
+                               Callback onLost) {
     RenderTarget target(visibleSize);
     mainMenu->setVisible(false);
     target.capture({this});
     mainMenu->setVisible(true);
-    keepPicture(target.read(), engine().writablePath(kPhotoFile), std::move(onSaved));
+    keepPicture(target.read(), file, std::move(onSaved), std::move(onLost));
 }
 
 void LastScreen::CallIntertial() {

@@ -15,8 +15,9 @@ private:
     void addMenuItem();
     void addButton(const std::string& picture, double x, Callback task);
     void share();
-    // Saves the screen, without its buttons, as the photo, and then calls `onSaved`.
-    void GenerateImage(Callback onSaved);
+    // Saves the screen, without its buttons, as the photo, and then calls `onSaved`, or `onLost`
+    // if it could not be saved.
+    void GenerateImage(const std::filesystem::path& file, Callback onSaved, Callback onLost);
     void CallIntertial();
     void onTouchesBegan(Vec2 point) override { logPoint("End", point); }
     void onTouchesMoved(Vec2 point) override;

@@ -107,11 +107,33 @@ void unpackPictureFile(Node& owner, std::filesystem::path file, int64_t mostPixe
         std::move(onPicture));
 }
 
-void keepPicture(Image picture, std::filesystem::path file, Callback onKept) {
-    worker().run([picture = std::move(picture), file = std::move(file),
-                  onKept = std::move(onKept)]() mutable -> Callback {
-        return std::move(picture).save(file) ? std::move(onKept) : Callback();
+void keepPicture(Image picture, std::filesystem::path file, Callback onKept, Callback onLost) {
+    worker().run([picture = std::move(picture), file = std::move(file), onKept = std::move(onKept),
+                  onLost = std::move(onLost)]() mutable -> Callback {
+        return std::move(picture).save(file) ? std::move(onKept) : std::move(onLost);
     });
+}
+
+void keepDishPhoto(Image dish) {
+    auto photo = std::make_shared<std::string>();
+    game.dishPhoto = photo;
+    worker().run([dish = std::move(dish), photo = std::move(photo),
+                  file = engine().writablePath(kPhotoFile)]() mutable -> Callback {
+        *photo = std::move(dish).encode(ImageFormat::Jpeg).value_or("");
+        if (!photo->empty()) {
+            writeFile(file, *photo);
+        }
+        return {};
+    });
+}
+
+void takeDishPhoto(Node& owner, std::function<void(TexturePtr)> onPicture) {
+    unpackOnWorker(
+        owner,
+        [photo = std::exchange(game.dishPhoto, {})]() -> std::optional<Image> {
+            return photo ? Image::decode(*photo) : std::nullopt;
+        },
+        std::move(onPicture));
 }
 
 void getProfilePictureFromServer(Node& owner, const std::string& url, int64_t mostPixels,

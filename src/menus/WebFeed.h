@@ -54,8 +54,14 @@ void unpackPicture(Node& owner, std::string bytes, int64_t mostPixels,
 void unpackPictureFile(Node& owner, std::filesystem::path file, int64_t mostPixels,
                        std::function<void(TexturePtr)> onPicture);
 // Saves a picture to a file where no frame waits for its encoding, and then, on the main loop,
-// calls `onKept` if it was saved, whatever scene is current by then.
-void keepPicture(Image picture, std::filesystem::path file, Callback onKept);
+// calls `onKept` if it was saved, or else `onLost`, whatever scene is current by then.
+void keepPicture(Image picture, std::filesystem::path file, Callback onKept, Callback onLost = {});
+// Keeps the photo of the dish just made in hand for the final screen, and saves it to its file,
+// where no frame waits for either.
+void keepDishPhoto(Image dish);
+// Unpacks the photo of the dish just made where no frame waits for it, and hands it over, or null
+// if there is none. The photo is then let go.
+void takeDishPhoto(Node& owner, std::function<void(TexturePtr)> onPicture);
 // Nothing is heard of a download that fails, is no picture, or holds more than `mostPixels`.
 void getProfilePictureFromServer(Node& owner, const std::string& url, int64_t mostPixels,
                                  std::function<void(TexturePtr)> onPicture);

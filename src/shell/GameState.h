@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include "engine/Texture.h"
@@ -68,6 +69,9 @@ struct GameState {
     std::string webIconLink_Stable;
     std::string webStrIconURL1;
     TexturePtr webNewGameTexture;
+    // The photo of the dish just made, as the bytes of its file, which the final screen takes.
+    // Only the worker, which fills it in, looks inside, so what it unpacks for the screen is whole.
+    std::shared_ptr<std::string> dishPhoto;
 
     bool isLandscape() const { return deviceOrientation == Orientation::Landscape; }
 };

@@ -107,12 +107,6 @@ void Driver::awaitResponses() {
     while ((http().isWaiting() || worker().isBusy()) && now() < patienceEnds_) {
         std::this_thread::sleep_for(1ms);
     }
-    std::unique_lock lock(loggedAsideMutex_);
-    const std::vector<std::string> lines = std::exchange(loggedAside_, {});
-    lock.unlock();
-    for (const std::string& line : lines) {
-        record("log", line);
-    }
 }
 
 void Driver::wait(double seconds) {
@@ -207,24 +201,18 @@ bool Driver::callStatic(const HostCall& call) {
     return call.method == "isConnected" && !buildSettings.webServiceBase.empty();
 }
 
-void Driver::log(LogLevel, const std::string& line) {
-    if (std::this_thread::get_id() == mainThread_) {
-        record("log", line);
-        return;
-    }
-    const std::scoped_lock lock(loggedAsideMutex_);
-    loggedAside_.push_back(line);
-}
-
 void Driver::showMessage(const std::string& message, const std::string& title) {
     record("message", title, {message});
 }
 
 void Driver::notice(Notice notice, const std::string& name) {
-    static const std::map<Notice, const char*> kKinds{
-        {Notice::Effect, "effect"},        {Notice::LoopedEffect, "effect"},
-        {Notice::Music, "music"},          {Notice::EffectsStopped, "stop"},
-        {Notice::MissingAsset, "missing"}, {Notice::Ended, "end"}};
+    static const std::map<Notice, const char*> kKinds{{Notice::Effect, "effect"},
+                                                      {Notice::LoopedEffect, "effect"},
+                                                      {Notice::Music, "music"},
+                                                      {Notice::EffectsStopped, "stop"},
+                                                      {Notice::MissingAsset, "missing"},
+                                                      {Notice::Ended, "end"},
+                                                      {Notice::PictureNotShared, "unshared"}};
     record(kKinds.at(notice), name);
     events_.back().loop = notice == Notice::LoopedEffect || notice == Notice::Music;
     if (notice == Notice::LoopedEffect) {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <mutex>
-#include <thread>
 
 #include "engine/Engine.h"
 #include "shell/GameApplication.h"
@@ -37,7 +35,8 @@ struct DriverOptions {
     HttpOptions http;
 };
 
-// Something the game did. The kinds are effect, music, stop, java, url, message, log, missing, end.
+// Something the game did. The kinds are effect, music, stop, java, url, message, log, missing, end,
+// unshared.
 struct Event {
     double time = 0;
     std::string kind;
@@ -109,16 +108,12 @@ private:
     bool callStatic(const HostCall& call) override;
     void openUrl(const std::string& url) override { record("url", url); }
     void showMessage(const std::string& message, const std::string& title) override;
-    void log(LogLevel, const std::string& line) override;
+    void log(LogLevel, const std::string& line) override { record("log", line); }
     void notice(Notice notice, const std::string& name) override;
 
     bool draw_;
     long frames_ = 0;
     std::vector<Event> events_;
-    // Lines that the worker logs, taken into the events on the main loop.
-    const std::thread::id mainThread_ = std::this_thread::get_id();
-    std::mutex loggedAsideMutex_;
-    std::vector<std::string> loggedAside_;
     std::vector<std::string> loops_;
     // Requests sent and work given.
     int askedSeen_ = 0;

@@ -204,6 +204,7 @@ TEST(FinalScreen, ShareWritesTheFramedPictureBeforeItAsksTheActivity) {
     EXPECT_GT(difference(inPhoto(onButton), player.pixelAt(onButton)), 20) << "without the menu";
     player.wait(1);
     EXPECT_THAT(player.named("java"), Contains("ShareImageJNI").Times(1));
+    EXPECT_THAT(player.named("unshared"), IsEmpty());
 }
 
 TEST(FinalScreen, NoFrameWaitsForThePhotoToBeWrittenNeitherAsTheDishIsEatenNorOnSharing) {
@@ -228,36 +229,112 @@ TEST(FinalScreen, NoFrameWaitsForThePhotoToBeWrittenNeitherAsTheDishIsEatenNorOn
     EXPECT_THAT(player.named("java"), Contains("ShareImageJNI").Times(1));
 }
 
-TEST(FinalScreen, NoFrameWaitsForThePhotoToBeUnpacked) {
-    constexpr Pixel kDish{200, 120, 40, 255};
+TEST(FinalScreen, NoFrameWaitsForThePhotoToBeUnpackedNorForItToBeTaken) {
+    // Where the frame's middle shows the photo's.
     constexpr Vec2 kMiddle{384, 512};
     Player player;
-    writeFile(engine().writablePath("RenderedImage.jpg"),
-              encodePicture(kDish, 768, 1024, Encoding::Jpeg));
     HeldWorker held;
+    player.open("Salad_Level4");
     player.open("LastScreen");
     player.wait(1);
-    EXPECT_GT(difference(player.pixelAt(kMiddle), kDish), 20);
+    const Pixel waiting = player.pixelAt(kMiddle);
     held.letGo();
     player.wait(0.1);
-    EXPECT_LT(difference(player.pixelAt(kMiddle), kDish), 20);
+    const Pixel dish = savedPhoto().at(kMiddle.x, kMiddle.y);
+    EXPECT_GT(difference(waiting, dish), 20);
+    EXPECT_LT(difference(player.pixelAt(kMiddle), dish), 20);
 }
 
-TEST(FinalScreen, AnUnreadablePhotoGivesAnEmptyFrame) {
-    std::vector<Tampering> cases{
-        {"not a picture", [](const auto& file) { writeFile(file, "not a picture"); }}};
-    std::ranges::copy(unusableFiles(encodePicture({200, 40, 40, 255}, 768, 1024, Encoding::Jpeg),
-                                    kMostPictureFileBytes + 1),
-                      std::back_inserter(cases));
-    for (const auto& [what, leave] : cases) {
+// Points of the dish's photo in its frame.
+constexpr std::array kInPhoto{Vec2{384, 300}, Vec2{384, 512}, Vec2{250, 420}, Vec2{520, 620}};
+
+// What a data folder is left with where the photo cannot be written, and what keeps it so while
+// the game plays.
+struct Damage {
+    using Leave = std::function<std::shared_ptr<void>(const std::filesystem::path& photo)>;
+    const char* what;
+    Leave leave;
+};
+
+std::vector<Damage> unwritablePhotos() {
+    const auto redPhoto = [](const std::filesystem::path& photo) {
+        writeFile(photo, encodePicture({220, 20, 20, 255}, 768, 1024, Encoding::Jpeg));
+    };
+    return {
+        {"a full folder with an old photo",
+         [=](const auto& photo) {
+             redPhoto(photo);
+             return std::make_shared<FileSizeLimit>(64 << 10);
+         }},
+        {"an old photo in a folder that is read only",
+         [=](const auto& photo) {
+             redPhoto(photo);
+             std::filesystem::permissions(photo.parent_path(), std::filesystem::perms(0555));
+             return std::make_shared<AsAUser>();
+         }},
+        {"a folder in the photo's place",
+         [](const auto& photo) {
+             std::filesystem::remove(photo);
+             std::filesystem::create_directory(photo);
+             return nullptr;
+         }},
+        {"a file in the data folder's place",
+         [](const auto& photo) {
+             std::filesystem::remove_all(photo.parent_path());
+             writeFile(photo.parent_path(), "in the way");
+             return nullptr;
+         }},
+    };
+}
+
+// The sandwich in its frame on the final screen, made in the data folder.
+std::vector<Pixel> framedSandwich(const std::filesystem::path& data,
+                                  const Damage::Leave& leave = {}) {
+    Player player({.data = data});
+    const std::filesystem::path photo = engine().writablePath("RenderedImage.jpg");
+    const std::shared_ptr<void> held = leave ? leave(photo) : nullptr;
+    const std::optional<std::string> before = readFile(photo, kMostPictureFileBytes);
+    player.open("Sandwich_Level3");
+    player.playTo("LastScreen");
+    player.wait(1);
+    if (leave) {
+        EXPECT_TRUE(readFile(photo, kMostPictureFileBytes) == before) << "the old file stays whole";
+    }
+    std::vector<Pixel> seen;
+    for (const Vec2 point : kInPhoto) {
+        seen.push_back(player.pixelAt(point));
+    }
+    return seen;
+}
+
+TEST(FinalScreen, ShowsTheDishJustMadeWhenItsPhotoCannotBeWritten) {
+    const TemporaryFolder healthy;
+    const std::vector<Pixel> dish = framedSandwich(healthy.path());
+    for (const auto& [what, leave] : unwritablePhotos()) {
+        SCOPED_TRACE(what);
+        const TemporaryFolder data;
+        const std::vector<Pixel> shown = framedSandwich(data.path(), leave);
+        for (size_t point = 0; point < dish.size(); ++point) {
+            EXPECT_LT(difference(shown[point], dish[point]), 20) << "at point " << point;
+        }
+    }
+}
+
+TEST(FinalScreen, ShareThatCannotWriteThePhotoAsksTheActivityNothingAndSaysSo) {
+    for (const auto& [what, leave] : unwritablePhotos()) {
         SCOPED_TRACE(what);
         Player player;
-        leave(engine().writablePath("RenderedImage.jpg"));
+        player.open("Salad_Level4");
         player.open("LastScreen");
-        const Pixel backdrop = player.pixelAt({384, 400});
         player.wait(1);
-        EXPECT_TRUE(player.sees("whiteFrame"));
-        EXPECT_EQ(player.pixelAt({384, 400}), backdrop);
+        const std::filesystem::path photo = engine().writablePath("RenderedImage.jpg");
+        const std::shared_ptr<void> held = leave(photo);
+        const std::optional<std::string> before = readFile(photo, kMostPictureFileBytes);
+        player.tapOn("BT_Share");
+        player.wait(1);
+        EXPECT_THAT(player.named("java"), Not(Contains("ShareImageJNI")));
+        EXPECT_THAT(player.named("unshared"), ElementsAre(photo.string()));
+        EXPECT_TRUE(readFile(photo, kMostPictureFileBytes) == before) << "the old file stays whole";
     }
 }
 

@@ -30,11 +30,19 @@ void DesktopHost::openUrl(const std::string& url) {
 }
 
 void DesktopHost::share() {
-    const std::string photo = std::filesystem::absolute(engine().writablePath(kPhotoFile));
-    opener_.open(photo, [photo] {
-        engine().showMessage("No picture viewer could open it. It is kept in " + photo,
-                             "Your photo");
-    });
+    const std::string photo = engine().writablePath(kPhotoFile);
+    opener_.open(std::filesystem::absolute(photo),
+                 [photo] { sayOfPhoto("No picture viewer could open it. It is kept in ", photo); });
+}
+
+void DesktopHost::notice(Notice notice, const std::string& name) {
+    if (notice == Notice::PictureNotShared) {
+        sayOfPhoto("It could not be kept in ", name);
+    }
+}
+
+void DesktopHost::sayOfPhoto(const std::string& sentence, const std::filesystem::path& photo) {
+    engine().showMessage(sentence + std::filesystem::absolute(photo).string(), "Your photo");
 }
 
 void DesktopHost::showMessage(const std::string& message, const std::string& title) {

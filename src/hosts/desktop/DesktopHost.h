@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/Host.h"
 #include "hosts/desktop/Opener.h"
 
@@ -15,12 +17,15 @@ public:
     void openUrl(const std::string& url) override;
     void showMessage(const std::string& message, const std::string& title) override;
     void log(LogLevel level, const std::string& line) override;
+    void notice(Notice notice, const std::string& name) override;
     // The main loop calls it.
     void poll() { opener_.poll(); }
 
 private:
     // Shows the photo, or says where it is.
     void share();
+    // In a message box, with the place of its file.
+    static void sayOfPhoto(const std::string& sentence, const std::filesystem::path& photo);
 
     bool verbose_;
     Opener opener_{"xdg-open"};

@@ -46,7 +46,7 @@ void FinalScene::init() {
 }
 
 void FinalScene::GeneratingRenderTexture2(const std::vector<Node*>& props) const {
-    keepPicture(Snapshot(*this, props).read(), engine().writablePath(kPhotoFile), {});
+    keepDishPhoto(Snapshot(*this, props).read());
 }
 
 void FinalScene::addSign(const std::string& picture, const std::vector<Node*>& dish) {
