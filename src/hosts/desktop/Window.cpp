@@ -85,8 +85,10 @@ void Window::handle(const SDL_Event& event) {
 void Window::handleWindow(const SDL_WindowEvent& event) {
     const bool back =
         event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
-    if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    if (event.event == SDL_WINDOWEVENT_EXPOSED) {
         engine().redrawWhole();
+    } else if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        engine().view()->resize();
     }
     if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
         application_.enterBackground();
