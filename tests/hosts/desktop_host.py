@@ -182,6 +182,16 @@ class Desktop:
     def resize(self, width, height):
         self.xdotool("windowsize", self.window, width, height)
 
+    def cover(self, left, top, width, height):
+        """Lays another window over the game's, and takes it away."""
+        cover = self.stack.enter_context(
+            running("xmessage", "-geometry", f"{width}x{height}+{left}+{top}", "cover",
+                    env=self.environment, stderr=subprocess.DEVNULL)
+        )
+        found = self.xdotool("search", "--sync", "--onlyvisible", "--class", "^Xmessage$")
+        self.xdotool("windowunmap", "--sync", found)
+        cover.terminate()
+
     def repeat_until(self, done, act=lambda: None):
         deadline = time.monotonic() + PATIENCE_SECONDS
         while not done():
@@ -300,7 +310,7 @@ class DesktopHost(unittest.TestCase):
             desktop.repeat_until(lambda: desktop.game.poll() is not None, escape_and_confirm)
             self.assertEqual(desktop.game.returncode, 0)
 
-    def test_after_a_resize_the_window_shows_what_a_whole_redraw_shows(self):
+    def test_after_a_resize_or_a_cover_the_window_shows_what_a_whole_redraw_shows(self):
         changes = [
             ("taller", Desktop.resize, 768, 1024),
             ("shorter", Desktop.resize, 700, 500),
@@ -310,6 +320,8 @@ class DesktopHost(unittest.TestCase):
             ("tiny", Desktop.resize, 40, 30),
             ("beyond the screen", Desktop.resize, 1300, 1500),
             ("back", Desktop.resize, *WINDOW),
+            ("covered in part", Desktop.cover, 300, 100, 250, 200),
+            ("covered wholly", Desktop.cover, 0, 0, WINDOW[0] + 20, WINDOW[1] + 20),
         ]
         with contextlib.ExitStack() as stack:
             desktop = Desktop(stack, screen=(1100, 1100))
