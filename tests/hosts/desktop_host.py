@@ -88,9 +88,9 @@ class SilentSoundServer:
 
 
 class Desktop:
-    """An X server with the game's window at its top left."""
+    """An X server, with the window manager that is named if any, and the game's window on it."""
 
-    def __init__(self, stack, stderr=None, screen=(800, 600), **environment):
+    def __init__(self, stack, stderr=None, screen=(800, 600), window_manager=None, **environment):
         self.stack = stack
         self.folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
         self.screen = screen
@@ -107,6 +107,12 @@ class Desktop:
             "ASAN_OPTIONS": "detect_leaks=0",  # The X libraries keep what they allocate.
             **environment,
         }
+        self.game = None
+        if window_manager:
+            stack.enter_context(running(window_manager, env=self.environment,
+                                        stderr=subprocess.DEVNULL))
+            check = "_NET_SUPPORTING_WM_CHECK"  # Which the manager sets once it runs.
+            self.repeat_until(lambda: "window id" in self.xprop("-root", check))
         self.game = stack.enter_context(
             running(GAME, "--data", self.folder / "data", env=self.environment, cwd="/",
                     stderr=stderr, text=True)
@@ -121,7 +127,8 @@ class Desktop:
 
     def click(self, x, y):
         """At a point of the design screen."""
-        self.xdotool("mousemove", (WINDOW[0] - 384 + x) // 2, (1024 - y) // 2, "click", 1)
+        self.xdotool("mousemove", "--window", self.window, (WINDOW[0] - 384 + x) // 2,
+                     (1024 - y) // 2, "click", 1)
 
     def screen_dump(self):
         """The screen's pixels as bytes of BGRX, where they start, and the bytes of a row."""
@@ -195,15 +202,17 @@ class Desktop:
     def repeat_until(self, done, act=lambda: None):
         deadline = time.monotonic() + PATIENCE_SECONDS
         while not done():
-            assert self.game.poll() is None, "the game has ended"
+            assert self.game is None or self.game.poll() is None, "the game has ended"
             assert time.monotonic() < deadline, "nothing happens"
             act()
             time.sleep(0.3)
 
     def window_property(self, name):
         """What xprop says of the property, without the values of an icon's pixels."""
-        command = ["xprop", "-id", self.window, "-notype", "-len", "8", name]
-        return subprocess.check_output(command, env=self.environment, text=True)
+        return self.xprop("-id", self.window, "-notype", "-len", "8", name)
+
+    def xprop(self, *words):
+        return subprocess.check_output(["xprop", *words], env=self.environment, text=True)
 
     def show_the_game(self):
         """Until the first frame is on the screen, in a window of a known size."""
@@ -323,14 +332,15 @@ class DesktopHost(unittest.TestCase):
             ("covered in part", Desktop.cover, 300, 100, 250, 200),
             ("covered wholly", Desktop.cover, 0, 0, WINDOW[0] + 20, WINDOW[1] + 20),
         ]
-        with contextlib.ExitStack() as stack:
-            desktop = Desktop(stack, screen=(1100, 1100))
-            desktop.turn_the_sound_off()
-            desktop.click(387, 466)
-            desktop.repeat_until(lambda: desktop.has_stored("isScrollTime_Level"))
-            for change, make, *arguments in changes:
-                with self.subTest(change):
-                    make(desktop, *arguments)
-                    self.assertEqual(desktop.differences_from_a_whole_redraw(), [])
+        for window_manager in (None, "openbox"):
+            with contextlib.ExitStack() as stack:
+                desktop = Desktop(stack, screen=(1100, 1100), window_manager=window_manager)
+                desktop.turn_the_sound_off()
+                desktop.click(387, 466)
+                desktop.repeat_until(lambda: desktop.has_stored("isScrollTime_Level"))
+                for change, make, *arguments in changes:
+                    with self.subTest(change, window_manager=window_manager):
+                        make(desktop, *arguments)
+                        self.assertEqual(desktop.differences_from_a_whole_redraw(), [])
 
 unittest.main()
