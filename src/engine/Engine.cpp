@@ -94,6 +94,9 @@ void Engine::advance(double seconds) {
 }
 
 bool Engine::draw() {
+    if (view_->takeNewSize()) {
+        redrawWhole();
+    }
     KeptFrame& kept = keptFrame();
     if (kept.isInWindow() && kept.isBlank()) {
         clearWindow();
@@ -114,9 +117,7 @@ bool Engine::draw() {
 }
 
 void Engine::present() {
-    if (!view_->present(changes_)) {
-        redrawWhole();
-    }
+    view_->present(changes_);
 }
 
 KeptFrame& Engine::keptFrame() {

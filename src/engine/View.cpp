@@ -176,19 +176,29 @@ void View::setIcon(const Image& image) {
     }
 }
 
-bool View::present(const std::vector<PixelBox>& changed) {
-    // A swap gives the buffers the window's new size, but does not keep their picture.
+bool View::takeNewSize() {
+    if (!copySubBuffer_) {
+        return false;
+    }
     const Size size = pixelSize();
-    if (!copySubBuffer_ || size != shownSize_) {
-        shownSize_ = size;
+    if (!resized_ && size == drawnSize_) {
+        return false;
+    }
+    resized_ = false;
+    drawnSize_ = size;
+    SDL_GL_SwapWindow(window_);
+    return true;
+}
+
+void View::present(const std::vector<PixelBox>& changed) {
+    if (!copySubBuffer_) {
         SDL_GL_SwapWindow(window_);
-        return !copySubBuffer_;
+        return;
     }
     for (const PixelBox& box : changed) {
         copySubBuffer_(display_, drawable_, box.left, box.bottom, box.right - box.left,
                        box.top - box.bottom);
     }
-    return true;
 }
 
 bool View::copyIn(unsigned framebuffer, Size pixels, Vec2 corner) const {

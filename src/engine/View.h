@@ -45,9 +45,16 @@ public:
     bool keepsPixels() const { return keepsPixels_; }
     // Keeps the frame in a picture of its own, as where the window does not keep its pixels.
     void keepFrameApart() { keepsPixels_ = false; }
-    // Shows these pixels of the window where it keeps its pixels, and all of them where not. False
-    // where the window lost its picture in doing so.
-    bool present(const std::vector<PixelBox>& changed);
+    // The window's size has changed, though it may have come back to the last before a frame was
+    // drawn.
+    void resize() { resized_ = true; }
+    // Where the window is shown in parts, its buffers take the window's new size only at a swap; a
+    // frame drawn before that falls into buffers of the old size, and the window shows it shifted
+    // and in part. So after a resize the buffers are swapped before the frame is drawn. True where
+    // the window lost its picture so, when the frame is to be drawn whole.
+    bool takeNewSize();
+    // Shows these pixels of the window where it keeps its pixels, and all of them where not.
+    void present(const std::vector<PixelBox>& changed);
     // Copies the pixels of a framebuffer, from its bottom left, to those of the window from a
     // corner, as they are. False where the context cannot, when nothing is copied.
     bool copyIn(unsigned framebuffer, Size pixels, Vec2 corner) const;
@@ -74,7 +81,9 @@ private:
     void* display_ = nullptr;
     unsigned long drawable_ = 0;
     bool keepsPixels_ = false;
-    Size shownSize_;
+    // The size of the buffers that frames are drawn into, where the window is shown in parts.
+    Size drawnSize_;
+    bool resized_ = false;
 };
 
 }  // namespace mirabun

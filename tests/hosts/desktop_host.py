@@ -6,6 +6,7 @@ usage: desktop_host.py BUILD_FOLDER
 import contextlib
 import os
 import re
+import signal
 import socket
 import struct
 import subprocess
@@ -22,6 +23,30 @@ PATIENCE_SECONDS = 240
 SOUND_SERVER_PATIENCE_SECONDS = 10
 NOBODY = 65534
 WINDOW = (800, 512)  # The game is shown at half size, with a bar on either side.
+DESIGN = (768, 1024)
+
+
+def unpack_pam(data):
+    """The width, height and rows, top first, of a portable arbitrary map of RGBA."""
+    header, pixels = data.split(b"ENDHDR\n", 1)
+    fields = dict(line.split(b" ", 1) for line in header.splitlines()[1:])
+    width, height = int(fields[b"WIDTH"]), int(fields[b"HEIGHT"])
+    return width, height, [pixels[4 * width * y : 4 * width * (y + 1)] for y in range(height)]
+
+
+def rounded(value):
+    """As the game rounds: halves away from zero."""
+    return int(value + 0.5)
+
+
+def game_rows(width, height):
+    """The window's rows and columns that show the game, fitted whole and centred."""
+    zoom = min(width / DESIGN[0], height / DESIGN[1])
+    left = rounded(width / 2 - DESIGN[0] * zoom / 2)
+    right = rounded(width / 2 + DESIGN[0] * zoom / 2)
+    bottom = rounded(height / 2 - DESIGN[1] * zoom / 2)
+    top = rounded(height / 2 + DESIGN[1] * zoom / 2)
+    return range(height - top, height - bottom), range(left, right)
 
 
 @contextlib.contextmanager
@@ -64,13 +89,16 @@ class SilentSoundServer:
 
 
 class Desktop:
-    """An X server with the game's window at its top left."""
+    """An X server, with the window manager that is named if any, and the game's window on it."""
 
-    def __init__(self, stack, stderr=None, **environment):
+    def __init__(self, stack, stderr=None, screen=(800, 600), window_manager=None, **environment):
+        self.stack = stack
         self.folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
+        self.screen = screen
         server = stack.enter_context(
-            running("Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-fbdir", self.folder,
-                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            running("Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % screen, "-nocursor",
+                    "-fbdir", self.folder, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                    text=True)
         )
         self.environment = {
             **os.environ,
@@ -80,6 +108,12 @@ class Desktop:
             "ASAN_OPTIONS": "detect_leaks=0",  # The X libraries keep what they allocate.
             **environment,
         }
+        self.game = None
+        if window_manager:
+            stack.enter_context(running(window_manager, env=self.environment,
+                                        stderr=subprocess.DEVNULL))
+            check = "_NET_SUPPORTING_WM_CHECK"  # Which the manager sets once it runs.
+            self.repeat_until(lambda: "window id" in self.xprop("-root", check))
         self.game = stack.enter_context(
             running(GAME, "--data", self.folder / "data", env=self.environment, cwd="/",
                     stderr=stderr, text=True)
@@ -94,32 +128,105 @@ class Desktop:
 
     def click(self, x, y):
         """At a point of the design screen."""
-        self.xdotool("mousemove", (WINDOW[0] - 384 + x) // 2, (1024 - y) // 2, "click", 1)
+        self.xdotool("mousemove", "--window", self.window, (WINDOW[0] - 384 + x) // 2,
+                     (1024 - y) // 2, "click", 1)
 
-    def pixel(self, x, y):
+    def screen_dump(self):
+        """The screen's pixels as bytes of BGRX, where they start, and the bytes of a row."""
         dump = (self.folder / "Xvfb_screen0").read_bytes()
         header = struct.unpack(">20I", dump[:80])
-        start = header[0] + 12 * header[19] + y * header[12] + 4 * x
+        return dump, header[0] + 12 * header[19], header[12]
+
+    def pixel(self, x, y):
+        dump, start, stride = self.screen_dump()
+        start += y * stride + 4 * x
         return tuple(dump[start : start + 3])
+
+    def window_rows(self):
+        """The window's size, and what the screen shows of each of its rows."""
+        dump, start, stride = self.screen_dump()
+        info = subprocess.check_output(["xwininfo", "-id", self.window], env=self.environment,
+                                       text=True)
+        left, top, width, height = (
+            int(re.search(rf"{name}:\s+(-?\d+)", info)[1])
+            for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+        )
+        seen = min(height, self.screen[1] - top), min(width, self.screen[0] - left)
+        rows = [dump[start + y * stride + 4 * left : start + y * stride + 4 * (left + seen[1])]
+                for y in range(top, top + seen[0])]
+        return (width, height), rows
+
+    def whole_redraw(self):
+        """What a whole redraw of the frame that the window shows would show, and what the window
+        shows, which the game keeps as it is until it has been read."""
+        picture = self.folder / "data/whole.pam"
+        self.game.send_signal(signal.SIGUSR1)
+        self.repeat_until(picture.exists)
+        width, height, rows = unpack_pam(picture.read_bytes())
+        picture.unlink()
+        shown = self.window_rows()
+        self.game.send_signal(signal.SIGCONT)
+        return (width, height, rows), shown
+
+    def differences_from_a_whole_redraw(self):
+        """The rows of the window that differ from a whole redraw of the frame that it shows, or
+        from the black of the bars beside the game."""
+        # The first only makes sure that the game has taken up the window's events until now.
+        self.whole_redraw()
+        (width, height, whole), (size, shown) = self.whole_redraw()
+        rows, columns = game_rows(*size)
+        assert (width, height) == (len(columns), len(rows)), f"{width}x{height} in {size}"
+        differing = []
+        for y, row in enumerate(shown):
+            expected = bytearray(4 * size[0])
+            if y in rows:
+                at, drawn = 4 * columns.start, whole[y - rows.start]
+                for channel in range(3):
+                    expected[at + 2 - channel : at + 4 * width : 4] = drawn[channel::4]
+            if any(row[channel::4] != expected[channel : len(row) : 4] for channel in range(3)):
+                differing.append(y)
+        return differing
+
+    def resize(self, width, height):
+        self.xdotool("windowsize", self.window, width, height)
+
+    def cover(self, left, top, width, height):
+        """Lays another window over the game's, and takes it away."""
+        cover = self.stack.enter_context(
+            running("xmessage", "-geometry", f"{width}x{height}+{left}+{top}", "cover",
+                    env=self.environment, stderr=subprocess.DEVNULL)
+        )
+        found = self.xdotool("search", "--sync", "--onlyvisible", "--class", "^Xmessage$")
+        self.xdotool("windowunmap", "--sync", found)
+        cover.terminate()
 
     def repeat_until(self, done, act=lambda: None):
         deadline = time.monotonic() + PATIENCE_SECONDS
         while not done():
-            assert self.game.poll() is None, "the game has ended"
+            assert self.game is None or self.game.poll() is None, "the game has ended"
             assert time.monotonic() < deadline, "nothing happens"
             act()
             time.sleep(0.3)
 
     def window_property(self, name):
         """What xprop says of the property, without the values of an icon's pixels."""
-        command = ["xprop", "-id", self.window, "-notype", "-len", "8", name]
-        return subprocess.check_output(command, env=self.environment, text=True)
+        return self.xprop("-id", self.window, "-notype", "-len", "8", name)
+
+    def xprop(self, *words):
+        return subprocess.check_output(["xprop", *words], env=self.environment, text=True)
 
     def show_the_game(self):
         """Until the first frame is on the screen, in a window of a known size."""
         self.xdotool("windowmove", self.window, 0, 0)
         self.xdotool("windowsize", self.window, *WINDOW)
         self.repeat_until(lambda: self.pixel(WINDOW[0] // 2, WINDOW[1] // 2) != (0, 0, 0))
+
+    def turn_the_sound_off(self):
+        """In a window of a known size, once the title answers, which is after its intro."""
+        self.xdotool("windowmove", self.window, 0, 0)
+        self.xdotool("windowsize", self.window, *WINDOW)
+        self.xdotool("windowfocus", self.window)
+        self.repeat_until(lambda: self.has_stored('"isSound":false'), lambda: self.click(648, 74))
 
     def has_stored(self, text):
         settings = self.folder / "data/settings.json"
@@ -228,13 +335,7 @@ class DesktopHost(unittest.TestCase):
     def test_a_click_on_play_leads_to_the_chooser(self):
         with contextlib.ExitStack() as stack:
             desktop = Desktop(stack)
-            desktop.xdotool("windowmove", desktop.window, 0, 0)
-            desktop.xdotool("windowsize", desktop.window, *WINDOW)
-            desktop.xdotool("windowfocus", desktop.window)
-            # Nothing answers until the intro is over.
-            desktop.repeat_until(
-                lambda: desktop.has_stored('"isSound":false'), lambda: desktop.click(648, 74)
-            )
+            desktop.turn_the_sound_off()
             self.assertEqual(desktop.pixel(200, 256), (0, 0, 0), "the bar beside the game")
             where_the_menu_button_comes = (242, 20)
             title = desktop.pixel(*where_the_menu_button_comes)
@@ -250,5 +351,28 @@ class DesktopHost(unittest.TestCase):
             desktop.repeat_until(lambda: desktop.game.poll() is not None, escape_and_confirm)
             self.assertEqual(desktop.game.returncode, 0)
 
+    def test_after_a_resize_or_a_cover_the_window_shows_what_a_whole_redraw_shows(self):
+        changes = [
+            ("taller", Desktop.resize, 768, 1024),
+            ("shorter", Desktop.resize, 700, 500),
+            ("taller by a little", Desktop.resize, 700, 590),
+            ("as tall, wider", Desktop.resize, 1000, 590),
+            ("narrow and tall", Desktop.resize, 300, 1050),
+            ("tiny", Desktop.resize, 40, 30),
+            ("beyond the screen", Desktop.resize, 1300, 1500),
+            ("back", Desktop.resize, *WINDOW),
+            ("covered in part", Desktop.cover, 300, 100, 250, 200),
+            ("covered wholly", Desktop.cover, 0, 0, WINDOW[0] + 20, WINDOW[1] + 20),
+        ]
+        for window_manager in (None, "openbox"):
+            with contextlib.ExitStack() as stack:
+                desktop = Desktop(stack, screen=(1100, 1100), window_manager=window_manager)
+                desktop.turn_the_sound_off()
+                desktop.click(387, 466)
+                desktop.repeat_until(lambda: desktop.has_stored("isScrollTime_Level"))
+                for change, make, *arguments in changes:
+                    with self.subTest(change, window_manager=window_manager):
+                        make(desktop, *arguments)
+                        self.assertEqual(desktop.differences_from_a_whole_redraw(), [])
 
 unittest.main()

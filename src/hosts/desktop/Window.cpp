@@ -1,15 +1,48 @@
 #include "hosts/desktop/Window.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <string>
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Image.h"
 
 namespace mirabun {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
+
+// Asked by this signal, the game keeps what a whole redraw of the frame that the window shows would
+// show, and stops until it is continued, so that a test can hold the window against it. It is kept
+// as a portable arbitrary map of colour and alpha, top row first.
+constexpr int kWholeRedrawSignal = SIGUSR1;
+constexpr const char* kWholeRedrawFile = "whole.pam";
+
+std::atomic<bool> wholeRedrawAsked = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void askForWholeRedraw(int /*signal*/) {
+    wholeRedrawAsked = true;
+}
+
+void keepWholeRedraw() {
+    const Image whole = engine().drawWhole();
+    std::string bytes = "P7\nWIDTH " + std::to_string(whole.width) + "\nHEIGHT " +
+                        std::to_string(whole.height) +
+                        "\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
+    for (int y = whole.height - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const char*>(&whole.at(0, y));
+        bytes.append(row, row + whole.width * sizeof(Pixel));
+    }
+    writeFile(engine().writablePath(kWholeRedrawFile), bytes);
+    // The window's events are read, which also sends the display what is left of the frame.
+    SDL_PumpEvents();
+    std::raise(SIGSTOP);
+}
 
 // No finger of a touch screen has this number.
 constexpr int kMouse = -1;
@@ -31,10 +64,11 @@ Touch fingerOf(const SDL_TouchFingerEvent& event) {
 }  // namespace
 
 void Window::run() {
-    // A window shown in parts is never swapped, so the display cannot pace it.
+    // A window shown in parts is swapped only when it is resized, so the display cannot pace it.
     const bool displayPaces = !engine().view()->keepsPixels() && SDL_GL_SetSwapInterval(1) == 0;
     const Seconds frame{kFrameSeconds * (displayPaces ? kPacedShareOfFrame : 1)};
     Clock::time_point last = Clock::now();
+    std::signal(kWholeRedrawSignal, askForWholeRedraw);
     while (!engine().hasEnded()) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event);
@@ -45,6 +79,10 @@ void Window::run() {
         last = now;
         if (!engine().isStopped() && engine().draw()) {
             engine().present();
+        }
+        // After the frame is shown, and before the window's next events.
+        if (!engine().isStopped() && wholeRedrawAsked.exchange(false)) {
+            keepWholeRedraw();
         }
         std::this_thread::sleep_until(now + (engine().isStopped() ? kBackgroundNap : frame));
     }
@@ -85,8 +123,10 @@ void Window::handle(const SDL_Event& event) {
 void Window::handleWindow(const SDL_WindowEvent& event) {
     const bool back =
         event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
-    if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    if (event.event == SDL_WINDOWEVENT_EXPOSED) {
         engine().redrawWhole();
+    } else if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        engine().view()->resize();
     }
     if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
         application_.enterBackground();
