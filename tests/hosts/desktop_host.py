@@ -95,6 +95,7 @@ class Desktop:
         self.stack = stack
         self.folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
         self.screen = screen
+        self.window_manager = window_manager
         server = stack.enter_context(
             running("Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % screen, "-nocursor",
                     "-fbdir", self.folder, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
@@ -199,6 +200,16 @@ class Desktop:
         found = self.xdotool("search", "--sync", "--onlyvisible", "--class", "^Xmessage$")
         self.xdotool("windowunmap", "--sync", found)
         cover.terminate()
+
+    def minimise(self):
+        """Minimises the game's window and brings it back, or hides and shows it where no window
+        manager can minimise it."""
+        if self.window_manager:
+            self.xdotool("windowminimize", "--sync", self.window)
+            self.xdotool("windowactivate", "--sync", self.window)
+        else:
+            self.xdotool("windowunmap", "--sync", self.window)
+            self.xdotool("windowmap", "--sync", self.window)
 
     def repeat_until(self, done, act=lambda: None):
         deadline = time.monotonic() + PATIENCE_SECONDS
@@ -363,6 +374,7 @@ class DesktopHost(unittest.TestCase):
             ("back", Desktop.resize, *WINDOW),
             ("covered in part", Desktop.cover, 300, 100, 250, 200),
             ("covered wholly", Desktop.cover, 0, 0, WINDOW[0] + 20, WINDOW[1] + 20),
+            ("minimised and brought back", Desktop.minimise),
         ]
         for window_manager in (None, "openbox"):
             with contextlib.ExitStack() as stack:
