@@ -115,6 +115,13 @@ Action progressTo(double seconds, double percent) {
     });
 }
 
+Action drainTo(double seconds, double share) {
+    const auto read = [](Node& node) { return dynamic_cast<ProgressBar&>(node).held(); };
+    return tween(seconds, read, [=](Node& node, double from, double along) {
+        dynamic_cast<ProgressBar&>(node).setHeld(approach(from, share, along));
+    });
+}
+
 Action animate(double secondsEach, const std::vector<std::string>& pictures) {
     std::vector<Action> steps;
     for (const std::string& picture : pictures) {

@@ -115,6 +115,48 @@ void ProgressBar::draw(Renderer& renderer, const Transform& toWorld) const {
     }
 }
 
+double ProgressBar::held() const {
+    const int rows = outlineRows();
+    const double whole = areaOf(rows);
+    return whole > 0 ? areaOf(rows * percent_ / 100) / whole : percent_ / 100;
+}
+
+void ProgressBar::setHeld(double share) {
+    const int rows = outlineRows();
+    const double whole = areaOf(rows);
+    if (whole <= 0) {
+        return setPercent(share * 100);
+    }
+    double left = std::clamp(share, 0.0, 1.0) * whole;
+    int count = 0;
+    for (; count < rows && widthOfRow(count) < left; ++count) {
+        left -= widthOfRow(count);
+    }
+    const double part = count < rows ? left / widthOfRow(count) : 0;
+    setPercent((count + part) * 100 / rows);
+}
+
+int ProgressBar::outlineRows() const {
+    return texture() ? static_cast<int>(texture()->outline().size()) : 0;
+}
+
+// Rows count in the order in which they are left, from the edge that is not cut away.
+int ProgressBar::widthOfRow(int count) const {
+    const std::vector<Texture::Row>& outline = texture()->outline();
+    const Texture::Row row =
+        outline[cut_ == CutFrom::Top ? count : std::ssize(outline) - 1 - count];
+    return row.right - row.left;
+}
+
+double ProgressBar::areaOf(double count) const {
+    const double within = std::clamp(count, 0.0, static_cast<double>(outlineRows()));
+    double area = 0;
+    for (int row = 0; row < within; ++row) {
+        area += widthOfRow(row) * std::min(within - row, 1.0);
+    }
+    return area;
+}
+
 Rect ProgressBar::shownPart(Size pixels) const {
     return rows(pixels, rowsLeft(pixels) - edgeDepth_);
 }

@@ -63,6 +63,10 @@ public:
 
     double percent() const { return percent_; }
     void setPercent(double percent) { percent_ = percent; }
+    // The share of what the picture holds within its outline that shows, as a vessel holds what is
+    // in it at its level: from 0 to 1. Setting it moves the cut to the level that holds that much.
+    double held() const;
+    void setHeld(double share);
     // Shows a band so many pixels deep along the cut, out of a picture of the same size, as foam
     // on a drink: it is the last to go.
     void setEdge(const std::string& picture, double depth);
@@ -73,6 +77,10 @@ private:
     Rect shownPart(Size pixels) const override;
     // So many of the rows that are not cut away first.
     Rect rows(Size pixels, double count) const;
+    // How much of the outline lies within so many of the rows that are not cut away first.
+    double areaOf(double count) const;
+    int widthOfRow(int count) const;
+    int outlineRows() const;
     double rowsLeft(Size pixels) const { return pixels.height * percent_ / 100; }
 
     CutFrom cut_;

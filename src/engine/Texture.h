@@ -52,6 +52,8 @@ public:
         int left = 0;
         int right = 0;
     };
+    // From the bottom row up.
+    const std::vector<Row>& outline() const { return unpacked().outline; }
 
 private:
     // What is on the graphics chip.

@@ -94,6 +94,28 @@ TEST_F(Drawing, AProgressBarCutFromTheTopKeepsABandOfItsEdgeAlongTheCutToTheLast
     }
 }
 
+TEST_F(Drawing, AProgressBarDrainsWhatItHoldsAtAnEvenPace) {
+    // A wedge, as a liquid lies in a tipped vessel: a row from the bottom is as wide as it is high.
+    constexpr int kSide = 40;
+    Image wedge{kSide, kSide, std::vector(kSide * kSide, Pixel{})};
+    for (int y = 0; y < kSide; ++y) {
+        std::fill_n(wedge.row(y), y + 1, kRed);
+    }
+    wedge.save(assets.path() / "wedge.png");
+    auto* bar = scene->add<ProgressBar>(0, "wedge.png", ProgressBar::CutFrom::Top);
+    bar->setPosition({100, 100});
+    const auto redPixels = [&] {
+        const Image shot = player.screenshot();
+        return std::ranges::count(shot.pixels, kRed);
+    };
+    const auto full = static_cast<double>(redPixels());
+    bar->run(drainTo(1, 0));
+    for (const double share : {0.75, 0.5, 0.25, 0.0}) {
+        player.wait(0.25);
+        EXPECT_NEAR(static_cast<double>(redPixels()) / full, share, 0.03);
+    }
+}
+
 TEST_F(Drawing, ARenderTargetCapturesAtOnceAndItsHolesAreClearEvenWhenPaintedOver) {
     Sprite* model = addSquare(scene.get(), "red", {10, 10});
     const Sprite* paint = addSquare(scene.get(), "green", {10, 20});

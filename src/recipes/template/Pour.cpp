@@ -89,10 +89,11 @@ void Pour::fade(Node* layer, int opacity, double arrival) const {
 }
 
 // A level keeps its colour to the last drop: a liquid that faded would let its vessel show through.
+// It sinks as what it holds pours out at the stream's even pace.
 void Pour::empty(Node* layer) const {
     if (auto* level = dynamic_cast<ProgressBar*>(layer)) {
         const Span span = params_.fade.value_or(params_.flow);
-        level->run(sequence(delay(span.from), progressTo(span.seconds, 0)));
+        level->run(sequence(delay(span.from), drainTo(span.seconds, 0)));
     } else {
         fade(layer, 0);
     }
