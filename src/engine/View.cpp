@@ -9,7 +9,9 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/Host.h"
 #include "engine/Image.h"
 
 namespace mirabun {
@@ -24,10 +26,48 @@ constexpr const char* kSubBufferExtension = "GLX_MESA_copy_sub_buffer";
 constexpr int kGlxScreen = 0x800C;
 // A window drawn off screen lies in a buffer of its own, which a swap leaves as it is.
 constexpr const char* kOffscreenDriver = "offscreen";
+constexpr const char* kX11Library = "libX11.so.6";
 
+// A function of a library that the process has loaded.
 template <class Function>
-Function glxFunction(void* library, const char* name) {
+Function libraryFunction(void* library, const char* name) {
     return reinterpret_cast<Function>(dlsym(library, name));
+}
+
+// The start of what the X library hands to a handler of errors: the kind of event, its display, a
+// resource, a serial number, then the codes of the error and of the request that failed.
+struct XErrorStart {
+    int type;
+    void* display;
+    unsigned long resource;
+    unsigned long serial;
+    unsigned char errorCode;
+    unsigned char requestCode;
+};
+
+// A request that the display refuses, such as the picture of a window that was resized as it was
+// shown, is logged and passed over: the frames that follow put the window right. The X library
+// would otherwise end the game.
+int passOver(void* /*display*/, XErrorStart* error) {
+    static bool logged = false;
+    if (!std::exchange(logged, true)) {
+        logWarning("The display refused a request (error %d, request %d); playing on",
+                   error->errorCode, error->requestCode);
+    }
+    return 0;
+}
+
+void passOverDisplayErrors() {
+    void* library = dlopen(kX11Library, RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) {
+        return;
+    }
+    using Handler = int (*)(void*, XErrorStart*);
+    using SetHandler = Handler (*)(Handler);
+    if (const auto setHandler = libraryFunction<SetHandler>(library, "XSetErrorHandler")) {
+        setHandler(passOver);
+    }
+    dlclose(library);
 }
 
 // Lists the word among its words, which are separated by spaces.
@@ -110,11 +150,11 @@ void View::findSubBufferCopy() {
     using CurrentDrawable = unsigned long (*)();
     using QueryContext = int (*)(void*, void*, int, int*);
     using Extensions = const char* (*)(void*, int);
-    const auto context = glxFunction<Current>(library, "glXGetCurrentContext");
-    const auto display = glxFunction<Current>(library, "glXGetCurrentDisplay");
-    const auto drawable = glxFunction<CurrentDrawable>(library, "glXGetCurrentDrawable");
-    const auto query = glxFunction<QueryContext>(library, "glXQueryContext");
-    const auto extensions = glxFunction<Extensions>(library, "glXQueryExtensionsString");
+    const auto context = libraryFunction<Current>(library, "glXGetCurrentContext");
+    const auto display = libraryFunction<Current>(library, "glXGetCurrentDisplay");
+    const auto drawable = libraryFunction<CurrentDrawable>(library, "glXGetCurrentDrawable");
+    const auto query = libraryFunction<QueryContext>(library, "glXQueryContext");
+    const auto extensions = libraryFunction<Extensions>(library, "glXQueryExtensionsString");
     int screen = 0;
     // The context is one of GLX's, and not of another interface that the process also loaded.
     if (context && display && drawable && query && extensions && context() &&
@@ -124,6 +164,7 @@ void View::findSubBufferCopy() {
             reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
         display_ = display();
         drawable_ = drawable();
+        passOverDisplayErrors();
     }
     dlclose(library);
 }

@@ -191,6 +191,13 @@ class Desktop:
     def resize(self, width, height):
         self.xdotool("windowsize", self.window, width, height)
 
+    def resize_roughly(self, width, height):
+        """Resizes the window to many sizes one after another, as fast as a hand drags its border,
+        and ends at the one given."""
+        for step in range(24):
+            self.resize(width + (step % 5) * 97 - 200, height + (step % 7) * 83 - 250)
+        self.resize(width, height)
+
     def cover(self, left, top, width, height):
         """Lays another window over the game's, and takes it away."""
         cover = self.stack.enter_context(
@@ -372,6 +379,7 @@ class DesktopHost(unittest.TestCase):
             ("tiny", Desktop.resize, 40, 30),
             ("beyond the screen", Desktop.resize, 1300, 1500),
             ("back", Desktop.resize, *WINDOW),
+            ("dragged about", Desktop.resize_roughly, *WINDOW),
             ("covered in part", Desktop.cover, 300, 100, 250, 200),
             ("covered wholly", Desktop.cover, 0, 0, WINDOW[0] + 20, WINDOW[1] + 20),
             ("minimised and brought back", Desktop.minimise),
