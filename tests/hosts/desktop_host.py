@@ -350,6 +350,14 @@ class DesktopHost(unittest.TestCase):
             self.assertGreater(int(icon[1]), 64)
             self.assertNotIn("= 1", desktop.window_property("_NET_WM_BYPASS_COMPOSITOR"))
 
+    def test_resized_as_it_opens_it_plays_on_and_shows_what_a_whole_redraw_shows(self):
+        for _ in range(4):
+            with contextlib.ExitStack() as stack:
+                desktop = Desktop(stack)
+                for size in ((800, 512), (300, 200), (800, 512), (500, 590), WINDOW):
+                    desktop.resize(*size)
+                self.assertEqual(desktop.differences_from_a_whole_redraw(), [])
+
     def test_a_click_on_play_leads_to_the_chooser(self):
         with contextlib.ExitStack() as stack:
             desktop = Desktop(stack)
