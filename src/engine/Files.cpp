@@ -1,17 +1,20 @@
 #include "engine/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <ctime>
 #include <random>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/Host.h"
@@ -28,6 +31,10 @@ constexpr std::string_view kTemporaryEnd = ".part";
 constexpr time_t kAbandonedAfterSeconds = 60;
 // Far more than the files that the game keeps.
 constexpr int kMostLeftoverEntries = 1000;
+// Far longer than another program holds the lock of a folder, for a read and a write of a small
+// file, and short enough that a frame that waits for it is barely late.
+constexpr auto kLockPatience = std::chrono::milliseconds(200);
+constexpr auto kLockRetry = std::chrono::milliseconds(1);
 
 // Closes the file when it goes.
 class Descriptor {
@@ -102,13 +109,29 @@ int createTemporary(const std::filesystem::path& file, std::filesystem::path& na
     return -1;
 }
 
+int openFolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 // So that a rename that has been made outlasts a loss of power.
 void flushFolder(const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor opened(openFolderOf(file));
     if (opened.isOpen()) {
         fsync(opened.number());
     }
+}
+
+bool lockWithin(int folder, std::chrono::steady_clock::duration patience) {
+    const auto givenUp = std::chrono::steady_clock::now() + patience;
+    while (flock(folder, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) ||
+            std::chrono::steady_clock::now() > givenUp) {
+            return false;
+        }
+        std::this_thread::sleep_for(kLockRetry);
+    }
+    return true;
 }
 
 // A name that createTemporary gives: the file's, a number and the end.
@@ -176,6 +199,19 @@ bool writeFile(const std::filesystem::path& file, std::string_view bytes) {
     }
     flushFolder(file);
     return true;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& file) : folder_(openFolderOf(file)) {
+    if (folder_ >= 0 && !lockWithin(folder_, kLockPatience)) {
+        logWarning("Cannot lock the folder of %s; going on without", file.c_str());
+    }
+}
+
+// Closing the folder lets go of its lock.
+FolderLock::~FolderLock() {
+    if (folder_ >= 0) {
+        close(folder_);
+    }
 }
 
 std::string makeFolder(const std::filesystem::path& folder) {

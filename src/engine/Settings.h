@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -11,6 +12,11 @@ namespace mirabun {
 // The persistent key-value store. A key that was never written reads as false, 0 or empty. Every
 // change is saved at once, but for a file that is there and cannot be read, which is never written
 // over: its changes last for the run. Safe across threads.
+//
+// Another game may play on the same file. A save reads the file again and writes onto what it
+// holds only the keys that this game has changed since its last save, so that what the other wrote
+// in the meantime is kept. This game goes on with what it read at its start and its own changes;
+// it takes up the other's at its next start.
 class Settings {
 public:
     explicit Settings(std::filesystem::path file);
@@ -21,6 +27,8 @@ public:
     void setBool(const std::string& key, bool value) { set(key, value); }
     void setInt(const std::string& key, int value) { set(key, value); }
     void setString(const std::string& key, const std::string& value) { set(key, value); }
+
+    using Values = std::map<std::string, std::variant<bool, int, std::string>>;
 
 private:
     template <class T>
@@ -36,16 +44,19 @@ private:
         const std::scoped_lock lock(mutex_);
         if (get<T>(key) != value) {
             values_[key] = value;
+            unsaved_.insert(key);
             save();
         }
     }
 
-    void save() const;
+    void save();
 
     std::filesystem::path file_;
     bool isKept_ = true;
     mutable std::recursive_mutex mutex_;
-    std::map<std::string, std::variant<bool, int, std::string>> values_;
+    Values values_;
+    // The keys that this game has changed and not yet written, as a save that failed leaves them.
+    std::set<std::string> unsaved_;
 };
 
 Settings& settings();

@@ -134,14 +134,25 @@ void RingAlert::generatePosterImage() const {
     target.capture({&copy}, kClear);
     // The link is stored only with its picture, so that the cache never pairs a picture with the
     // link of another poster, whether the saving fails or the game ends before it: until the new
-    // picture is kept, the slot has no link. A poster that opens nothing is not kept.
+    // picture is kept, the slot has no link, and is not cached, so that its old picture stands in
+    // for the new one nowhere. A poster that opens nothing is not kept.
+    settings().setString(key::posterLink(slot_), "");
+    settings().setBool(key::posterCached(slot_), false);
     if (isSafeLink(game.webPosterGameLink)) {
-        settings().setString(key::posterLink(slot_), "");
         keepPicture(target.read(), engine().writablePath(cacheFile(slot_)),
-                    [slot = slot_, link = game.webPosterGameLink] {
+                    [slot = slot_, link = game.webPosterGameLink, closed = isClosed_] {
                         settings().setString(key::posterLink(slot), link);
+                        // A poster closed while it was being kept is cached now.
+                        if (*closed) {
+                            settings().setBool(key::posterCached(slot), true);
+                        }
                     });
     }
+}
+
+bool RingAlert::isKept() const {
+    const std::string link = settings().getString(key::posterLink(slot_));
+    return !link.empty() && link == game.webPosterGameLink;
 }
 
 void RingAlert::onTouchesBegan(Vec2 point) {
@@ -158,7 +169,8 @@ void RingAlert::onwebClose() {
     closeButton->setEnabled(false);
     const Action done = call([this] { onwebCloseDelay(); });
     if (fromFeed_) {
-        settings().setBool(key::posterCached(slot_), true);
+        *isClosed_ = true;
+        settings().setBool(key::posterCached(slot_), isKept());
         settings().setInt(key::kLastPoster, slot_);
         settings().setInt(key::kPosterTurn, slot_ < kSlots ? slot_ + 1 : 1);
         posterSprite->run(

@@ -23,6 +23,8 @@ private:
     void showCachedPicture(Callback onNone);
     void appear(TexturePtr picture, Callback onArrival = {});
     void generatePosterImage() const;
+    // Whether the slot's file holds the poster on show, written whole.
+    bool isKept() const;
     void onwebClose();
     void onwebCloseDelay();
     void end();
@@ -38,6 +40,8 @@ private:
 
     const bool fromFeed_ = game.AlertIndex == PosterMode::FromFeed;
     int slot_ = 0;
+    // Whether the poster on show has been closed, which the keeping of its picture may outlast.
+    std::shared_ptr<bool> isClosed_ = std::make_shared<bool>(false);
     Sprite* posterSprite = nullptr;
     Button* closeButton = nullptr;
 };

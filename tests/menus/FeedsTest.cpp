@@ -343,6 +343,56 @@ TEST_F(Feeds, ANewPosterThatIsNotKeptIsFetchedAgainAndOpensItsOwnLink) {
     }
 }
 
+// The slot's old poster is still in the cache, and must not stand in for the new one.
+TEST_F(Feeds, TheFinalScreenShowsNoOldPosterInPlaceOfANewOneThatWasNotKept) {
+    closeEverySlot();
+    const std::pair<const char*, std::function<std::shared_ptr<void>()>> ways[] = {
+        {"a disk that is all but full",
+         [&] {
+             // Too large to be kept, unlike the feed and the settings.
+             server.serveBytes("/11", encodeDetailed(colour(11), 256, 256, Encoding::Png));
+             return std::make_shared<FileSizeLimit>(16 << 10);
+         }},
+        {"a link that opens nothing",
+         [&] {
+             server.serve(kPosterFeed,
+                          R"({"banner2": [)" + entry(picture(12), "file:///etc/passwd") + "]}");
+             return nullptr;
+         }},
+    };
+    for (const auto& [what, withhold] : ways) {
+        SCOPED_TRACE(what);
+        servePosters(10);
+        const std::shared_ptr<void> withheld = withhold();
+        launch();
+        awaitResponses();
+        EXPECT_TRUE(player->sees("web_poster")) << "the new poster is shown";
+        closePopup();
+        player->open("Salad_Level4");
+        player->playTo("LastScreen");
+        awaitResponses();
+        EXPECT_FALSE(player->sees("web_poster"));
+        EXPECT_TRUE(player->input());
+    }
+}
+
+TEST_F(Feeds, APosterClosedWhileItIsBeingKeptIsShownOnTheFinalScreenOnceItIsKept) {
+    servePosters();
+    launch();
+    awaitResponses(0.4);
+    {
+        HeldWorker held;
+        player->wait(1);
+        closePopup();
+        EXPECT_FALSE(std::filesystem::exists(data.path() / "webPoster1.png")) << "not yet kept";
+        held.letGo();
+    }
+    awaitResponses();
+    player->open("LastScreen");
+    player->wait(2);
+    EXPECT_EQ(player->pixelAt(kMiddle), colour(1));
+}
+
 TEST_F(Feeds, ALatePosterCoversTheQuitDialogWhichStillAnswersAfterwards) {
     servePosters();
     server.hold("/1");
