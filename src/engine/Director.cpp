@@ -34,12 +34,7 @@ void Director::finishChange() {
 
 void Director::setPaused(bool paused) {
     if (paused) {
-        // A finger that rests on a button slides off it first, so that nothing is clicked.
-        for (auto& [number, finger] : fingers_) {
-            finger.point = finger.kept ? kOffScreen : finger.point;
-            finger.moved = false;
-        }
-        cancelTouches();
+        letGo();
     }
     paused_ = paused;
 }
@@ -142,6 +137,15 @@ void Director::cancelTouches() {
     while (!fingers_.empty()) {
         touchEnded({fingers_.begin()->first, fingers_.begin()->second.point});
     }
+}
+
+void Director::letGo() {
+    // A finger that rests on a button slides off it first, so that nothing is clicked.
+    for (auto& [number, finger] : fingers_) {
+        finger.point = finger.kept ? kOffScreen : finger.point;
+        finger.moved = false;
+    }
+    cancelTouches();
 }
 
 void Director::keyReleased() {

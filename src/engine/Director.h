@@ -21,7 +21,7 @@ public:
     // The running scene, or the one that is coming in.
     Node* scene() const { return (incoming_ ? incoming_ : running_).get(); }
 
-    // A paused scene neither advances nor gets input; pausing cancels the touches.
+    // A paused scene neither advances nor gets input; pausing lets go of the touches.
     void setPaused(bool paused);
     bool isPaused() const { return paused_; }
     bool takesInput() const { return running_ && !isChanging() && !paused_; }
@@ -38,6 +38,8 @@ public:
     void touchEnded(const Touch& touch);
     // Ends every touch as if its finger were lifted where it is.
     void cancelTouches();
+    // Ends every touch and clicks nothing, as when something else takes the player's hand.
+    void letGo();
     void keyReleased();
 
 private:

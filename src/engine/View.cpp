@@ -14,6 +14,9 @@
 #include "engine/Host.h"
 #include "engine/Image.h"
 
+// Last, since the X library's headers that it includes define such names as None.
+#include <SDL_syswm.h>
+
 namespace mirabun {
 namespace {
 
@@ -215,6 +218,17 @@ void View::setIcon(const Image& image) {
     if (icon) {
         SDL_SetWindowIcon(window_, icon.get());
     }
+}
+
+unsigned long View::xWindow() const {
+#ifdef SDL_VIDEO_DRIVER_X11
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window_, &system) && system.subsystem == SDL_SYSWM_X11) {
+        return system.info.x11.window;
+    }
+#endif
+    return 0;
 }
 
 bool View::takeNewSize() {

@@ -60,6 +60,8 @@ public:
     bool copyIn(unsigned framebuffer, Size pixels, Vec2 corner) const;
     // The picture that the desktop shows for the window.
     void setIcon(const Image& image);
+    // The X window, for the dialogs that belong to it; 0 where the window is no X window.
+    unsigned long xWindow() const;
     // Returns when all that was drawn is on the canvas.
     void finish() const;
 

@@ -2,43 +2,12 @@
 
 #include <fstream>
 
-#include "driver/Driver.h"
 #include "engine/Files.h"
 #include "hosts/desktop/Opener.h"
+#include "support/StandIn.h"
 
 namespace mirabun {
 namespace {
-
-// A stand-in for the desktop's opener. It notes its arguments, talks on both of its streams as
-// openers do when they find no program for a file, and waits for a go-ahead before it ends with
-// the status that it is told.
-class StandIn {
-public:
-    explicit StandIn(int status) {
-        const std::string script =
-            "#!/bin/sh\n"
-            "printf '%s|' \"$#\" \"$@\" > '" +
-            (folder.path() / "arguments").string() +
-            "'\n"
-            "for line in 1 2 3; do echo \"no viewer $line\"; echo \"error $line\" >&2; done\n"
-            "while [ ! -e '" +
-            go().string() +
-            "' ]; do sleep 0.01; done\n"
-            "exit " +
-            std::to_string(status) + "\n";
-        std::ofstream(program()) << script;
-        std::filesystem::permissions(program(), std::filesystem::perms::owner_all);
-    }
-
-    std::filesystem::path program() const { return folder.path() / "opener"; }
-    std::filesystem::path go() const { return folder.path() / "go"; }
-    std::string arguments() const {
-        return readFile(folder.path() / "arguments", 1 << 10).value_or("");
-    }
-
-private:
-    TemporaryFolder folder;
-};
 
 // What this program prints while it lasts.
 class Printed {
@@ -81,17 +50,17 @@ TEST(Opener, HandsOverOneArgumentSilentlyAndHearsOfAFailureOnceWithoutWaiting) {
         int failures = 0;
         Printed printed;
         opener.open(target, [&] { ++failures; });
-        while (standIn.arguments().empty()) {
+        while (standIn.runs().empty()) {
             opener.poll();
         }
         EXPECT_TRUE(opener.isWaiting()) << "it waits for the go-ahead";
-        std::ofstream(standIn.go());
+        standIn.goAhead();
         while (opener.isWaiting()) {
             opener.poll();
         }
         opener.poll();
         EXPECT_EQ(printed.text(), "");
-        EXPECT_EQ(standIn.arguments(), "1|" + target + "|");
+        EXPECT_EQ(standIn.runs(), "1|" + target + "|\n");
         EXPECT_EQ(failures, fails ? 1 : 0);
     }
 }

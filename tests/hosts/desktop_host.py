@@ -24,6 +24,7 @@ SOUND_SERVER_PATIENCE_SECONDS = 10
 NOBODY = 65534
 WINDOW = (800, 512)  # The game is shown at half size, with a bar on either side.
 DESIGN = (768, 1024)
+PHOTO_MESSAGE = "Your photo"  # The title of the box that says where the photo is.
 
 
 def unpack_pam(data):
@@ -56,6 +57,10 @@ def running(*command, **options):
             yield process
         finally:
             process.terminate()
+            try:
+                process.wait(timeout=PATIENCE_SECONDS)
+            except subprocess.TimeoutExpired:
+                process.kill()
 
 
 class SilentSoundServer:
@@ -143,15 +148,18 @@ class Desktop:
         start += y * stride + 4 * x
         return tuple(dump[start : start + 3])
 
-    def window_rows(self):
-        """The window's size, and what the screen shows of each of its rows."""
-        dump, start, stride = self.screen_dump()
-        info = subprocess.check_output(["xwininfo", "-id", self.window], env=self.environment,
-                                       text=True)
-        left, top, width, height = (
+    def place(self, window):
+        """Where the window is on the screen: its left, top, width and height."""
+        info = subprocess.check_output(["xwininfo", "-id", window], env=self.environment, text=True)
+        return tuple(
             int(re.search(rf"{name}:\s+(-?\d+)", info)[1])
             for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
         )
+
+    def window_rows(self):
+        """The window's size, and what the screen shows of each of its rows."""
+        dump, start, stride = self.screen_dump()
+        left, top, width, height = self.place(self.window)
         seen = min(height, self.screen[1] - top), min(width, self.screen[0] - left)
         rows = [dump[start + y * stride + 4 * left : start + y * stride + 4 * (left + seen[1])]
                 for y in range(top, top + seen[0])]
@@ -218,6 +226,32 @@ class Desktop:
             self.xdotool("windowunmap", "--sync", self.window)
             self.xdotool("windowmap", "--sync", self.window)
 
+    def message_boxes(self):
+        """The windows of the box that says where the photo is."""
+        tree = subprocess.run(["xwininfo", "-root", "-tree"], env=self.environment, text=True,
+                              capture_output=True)
+        if tree.returncode != 0:  # A window went while the tree was read.
+            return self.message_boxes()
+        return re.findall(rf'^\s*(0x[0-9a-f]+) "{PHOTO_MESSAGE}":', tree.stdout, re.MULTILINE)
+
+    def message_box(self):
+        """The box that says where the photo is, once it is up, and the window it belongs to."""
+        self.repeat_until(self.message_boxes)
+        [box] = self.message_boxes()
+        owner = re.search(r"# (0x[0-9a-f]+)", self.xprop("-id", box, "WM_TRANSIENT_FOR"))
+        return box, owner and int(owner[1], 16)
+
+    def drag_the_box(self, *places):
+        """Drags the box that says where the photo is from place to place, by its left and top."""
+        [box] = self.message_boxes()
+        for left, top in places:
+            self.xdotool("windowmove", "--sync", box, left, top)
+
+    def answer(self, box):
+        """Answers the box with the Return key, and waits for it to go."""
+        self.xdotool("windowfocus", box, "key", "Return")
+        self.repeat_until(lambda: not self.message_boxes())
+
     def repeat_until(self, done, act=lambda: None):
         deadline = time.monotonic() + PATIENCE_SECONDS
         while not done():
@@ -244,7 +278,11 @@ class Desktop:
         self.xdotool("windowmove", self.window, 0, 0)
         self.xdotool("windowsize", self.window, *WINDOW)
         self.xdotool("windowfocus", self.window)
-        self.repeat_until(lambda: self.has_stored('"isSound":false'), lambda: self.click(648, 74))
+        self.turn_the_sound("false")
+
+    def turn_the_sound(self, on):
+        """With the title's button, until the settings say that it is on or off."""
+        self.repeat_until(lambda: self.has_stored(f'"isSound":{on}'), lambda: self.click(648, 74))
 
     def has_stored(self, text):
         settings = self.folder / "data/settings.json"
@@ -402,5 +440,55 @@ class DesktopHost(unittest.TestCase):
                     with self.subTest(change, window_manager=window_manager):
                         make(desktop, *arguments)
                         self.assertEqual(desktop.differences_from_a_whole_redraw(), [])
+
+    def test_while_the_photos_box_is_up_the_window_is_drawn_whole_and_takes_no_tap(self):
+        aside = (1050, 600)  # Where the box is beside the window, whatever its size.
+        changes = [
+            ("the box dragged over it", Desktop.drag_the_box, (10, 10), (60, 200), (250, 120),
+             (40, 330), aside),
+            ("taller", Desktop.resize, 768, 1024),
+            ("shorter", Desktop.resize, 700, 500),
+            ("back", Desktop.resize, *WINDOW),
+            ("covered in part", Desktop.cover, 300, 100, 250, 200),
+            ("covered wholly", Desktop.cover, 0, 0, WINDOW[0] + 20, WINDOW[1] + 20),
+            ("minimised and brought back", Desktop.minimise),
+        ]
+        viewers = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (viewers / "xdg-open").write_text("#!/bin/sh\nexit 4\n")
+        (viewers / "xdg-open").chmod(0o755)
+        for window_manager in (None, "openbox"):
+            with contextlib.ExitStack() as stack:
+                desktop = Desktop(stack, screen=(1800, 1100), window_manager=window_manager,
+                                  PATH=f"{viewers}:{os.environ['PATH']}")
+                desktop.turn_the_sound_off()
+                desktop.game.send_signal(signal.SIGUSR2)
+                box, owner = desktop.message_box()
+                self.assertEqual(owner, int(desktop.window), "the box belongs to the game's window")
+                left, top, width, height = desktop.place(box)
+                game = desktop.place(desktop.window)
+                self.assertTrue(0 <= left + width / 2 - game[0] <= game[2] and
+                                0 <= top + height / 2 - game[1] <= game[3],
+                                f"the box, {width}x{height}+{left}+{top}, lies over the game, {game}")
+                # Shared again while it is up, the photo brings no second box.
+                desktop.game.send_signal(signal.SIGUSR2)
+                for change, make, *arguments in changes:
+                    with self.subTest(change, window_manager=window_manager):
+                        make(desktop, *arguments)
+                        self.assertEqual(desktop.differences_from_a_whole_redraw(), [])
+                desktop.click(387, 466)  # Play, which leads to the chooser.
+                desktop.xdotool("key", "--window", desktop.window, "Escape")
+                desktop.answer(box)
+                # On the title, where neither Play nor Escape was taken, nor the box shown again.
+                desktop.turn_the_sound("true")
+                self.assertEqual(desktop.message_boxes(), [])
+                self.assertFalse(desktop.has_stored("isScrollTime_Level"), "Play was taken")
+                desktop.click(387, 466)
+                desktop.repeat_until(lambda: desktop.has_stored("isScrollTime_Level"))
+
+                desktop.game.send_signal(signal.SIGUSR2)
+                desktop.message_box()
+                desktop.game.terminate()
+                self.assertEqual(desktop.game.wait(timeout=PATIENCE_SECONDS), 0)
+                self.assertEqual(desktop.message_boxes(), [], "the box goes with the game")
 
 unittest.main()

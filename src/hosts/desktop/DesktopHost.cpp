@@ -1,17 +1,23 @@
 #include "hosts/desktop/DesktopHost.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 
+#include "engine/Arguments.h"
 #include "engine/Engine.h"
 #include "shell/ActivityCalls.h"
 #include "shell/BuildSettings.h"
 #include "shell/GameState.h"
 
 namespace mirabun {
+namespace {
 
-DesktopHost::DesktopHost(bool verbose) : verbose_(verbose) {
+// Beside the game's own program.
+constexpr const char* kMessageBoxProgram = "mirabun-message";
+
+}  // namespace
+
+DesktopHost::DesktopHost(bool verbose)
+    : verbose_(verbose), messageBoxes_(programFolder() / kMessageBoxProgram) {
     // There is no network banner, so the strip may show the house banner.
     from_activity::HideBannerAd();
 }
@@ -46,7 +52,7 @@ void DesktopHost::sayOfPhoto(const std::string& sentence, const std::filesystem:
 }
 
 void DesktopHost::showMessage(const std::string& message, const std::string& title) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr);
+    messageBoxes_.show({title, message, std::to_string(engine().view()->xWindow())});
 }
 
 void DesktopHost::log(LogLevel level, const std::string& line) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/Host.h"
+#include "hosts/desktop/MessageBoxes.h"
 #include "hosts/desktop/Opener.h"
 
 namespace mirabun {
@@ -19,16 +20,22 @@ public:
     void log(LogLevel level, const std::string& line) override;
     void notice(Notice notice, const std::string& name) override;
     // The main loop calls it.
-    void poll() { opener_.poll(); }
-
-private:
+    void poll() {
+        opener_.poll();
+        messageBoxes_.poll();
+    }
+    // While a message box is up, the player answers it and not the game.
+    bool isShowingMessage() const { return messageBoxes_.isShowing(); }
     // Shows the photo, or says where it is.
     void share();
+
+private:
     // In a message box, with the place of its file.
     static void sayOfPhoto(const std::string& sentence, const std::filesystem::path& photo);
 
     bool verbose_;
     Opener opener_{"xdg-open"};
+    MessageBoxes messageBoxes_;
 };
 
 }  // namespace mirabun

@@ -22,11 +22,20 @@ using Seconds = std::chrono::duration<double>;
 constexpr int kWholeRedrawSignal = SIGUSR1;
 constexpr const char* kWholeRedrawFile = "whole.pam";
 
+// Asked by this signal, the desktop shares the photo as Share does on the final screen, so that a
+// test can try what it then shows without making a dish first.
+constexpr int kShareSignal = SIGUSR2;
+
 std::atomic<bool> wholeRedrawAsked = false;
+std::atomic<bool> shareAsked = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 void askForWholeRedraw(int /*signal*/) {
     wholeRedrawAsked = true;
+}
+
+void askToShare(int /*signal*/) {
+    shareAsked = true;
 }
 
 void keepWholeRedraw() {
@@ -69,14 +78,19 @@ void Window::run() {
     const Seconds frame{kFrameSeconds * (displayPaces ? kPacedShareOfFrame : 1)};
     Clock::time_point last = Clock::now();
     std::signal(kWholeRedrawSignal, askForWholeRedraw);
+    std::signal(kShareSignal, askToShare);
     while (!engine().hasEnded()) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event);
+        }
+        if (shareAsked.exchange(false)) {
+            host_.share();
         }
         host_.poll();
         const Clock::time_point now = Clock::now();
         engine().advance(Seconds(now - last).count());
         last = now;
+        letGoForMessage();
         if (!engine().isStopped() && engine().draw()) {
             engine().present();
         }
@@ -88,12 +102,26 @@ void Window::run() {
     }
 }
 
+void Window::letGoForMessage() {
+    const bool isShowing = host_.isShowingMessage();
+    if (isShowing && !isShowingMessage_) {
+        director().letGo();
+    }
+    isShowingMessage_ = isShowing;
+}
+
 void Window::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        engine().end();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        handleWindow(event.window);
+    } else if (!host_.isShowingMessage()) {
+        handlePlayer(event);
+    }
+}
+
+void Window::handlePlayer(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            return engine().end();
-        case SDL_WINDOWEVENT:
-            return handleWindow(event.window);
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_ESCAPE) {
                 director().keyReleased();

@@ -19,9 +19,13 @@ public:
 private:
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
+    void handlePlayer(const SDL_Event& event);
+    // When a message box comes up, what the player holds is let go.
+    void letGoForMessage();
 
     GameApplication& application_;
     DesktopHost& host_;
+    bool isShowingMessage_ = false;
 };
 
 }  // namespace mirabun
