@@ -21,7 +21,12 @@ GAME = Path(sys.argv.pop(1)).resolve() / "mirabun"
 PATIENCE_SECONDS = 240
 # Well within the time after which a client of a sound server that never answers gives up, 30 s.
 SOUND_SERVER_PATIENCE_SECONDS = 10
-NOBODY = 65534
+# Root without the powers to pass over the modes of files, as a user who is not root is barred,
+# who still owns the build; the bounding and inheritable sets lose them too, or the game would have
+# them again as it starts.
+MODE_POWERS = "-dac_override,-dac_read_search,-fowner"
+BARRED = (["setpriv", f"--inh-caps={MODE_POWERS}", f"--bounding-set={MODE_POWERS}", "--"]
+          if os.geteuid() == 0 else [])
 WINDOW = (800, 512)  # The game is shown at half size, with a bar on either side.
 DESIGN = (768, 1024)
 
@@ -273,27 +278,26 @@ class DesktopHost(unittest.TestCase):
         (folder / "link").symlink_to(folder / "nowhere")
         locked = folder / "locked"
         locked.mkdir(mode=0o555)
-        # Root may make a folder in any folder but the system's own.
-        user = NOBODY if os.geteuid() == 0 else None
-        cannot_make = [(data, None) for data in [
+        cannot_make = [(data, False) for data in [
             file, file / "data", "/dev/null", folder / "pipe", folder / "link",
             folder / ("a" * 256), folder / "/".join(["b" * 200] * 21), "/sys/mirabun",
-        ]] + [(locked / "data", user)]
-        for data, as_user in cannot_make:
-            done = self.run_without_display(folder, "--data", data, user=as_user)
+        ]] + [(locked / "data", True)]
+        for data, barred in cannot_make:
+            done = self.run_without_display(folder, "--data", data, barred=barred)
             self.assertNotEqual(done.returncode, 0, data)
             self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
             self.assertIn(f"cannot make the folder {data}: ", done.stderr)
         self.assertEqual(file.read_text(), "kept")
         self.assertEqual(sorted(folder.iterdir()), [file, folder / "link", locked, folder / "pipe"])
         self.assertEqual(list(locked.iterdir()), [])
-        for data, as_user in ((locked, user), ("/sys", None)):
-            done = self.run_without_display(folder, "--data", data, user=as_user)
+        for data, barred in ((locked, True), ("/sys", False)):
+            done = self.run_without_display(folder, "--data", data, barred=barred)
             self.assertIn("no display", done.stderr, f"it plays on with {data}")
 
     @staticmethod
-    def run_without_display(folder, *words, user=None, **displays):
-        """The game, where the environment names only `displays`."""
+    def run_without_display(folder, *words, barred=False, **displays):
+        """The game, where the environment names only `displays`, barred by the modes of files if
+        `barred`."""
         environment = {
             **{name: value for name, value in os.environ.items()
                if not name.startswith("SDL_") and "DISPLAY" not in name},
@@ -301,8 +305,8 @@ class DesktopHost(unittest.TestCase):
             "XDG_RUNTIME_DIR": str(folder),
             "ASAN_OPTIONS": "detect_leaks=0",
         }
-        return subprocess.run([GAME, *words], env=environment, capture_output=True, text=True,
-                              timeout=PATIENCE_SECONDS, user=user)
+        return subprocess.run([*(BARRED if barred else []), GAME, *words], env=environment,
+                              capture_output=True, text=True, timeout=PATIENCE_SECONDS)
 
     def test_without_a_display_it_says_which_and_ends(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
