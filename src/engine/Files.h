@@ -27,8 +27,9 @@ std::optional<std::string> readFile(const std::filesystem::path& file, size_t mo
 // A failure is logged.
 bool writeFile(const std::filesystem::path& file, std::string_view bytes);
 
-// Makes the folder, and those that it lies in, where they are not there. Empty if it is a folder
-// then, or else why it cannot be one, in words for the user. Nothing is made of a name too long.
+// Makes the folder, and those that it lies in, where they are not there, for the user alone. Empty
+// if it is a folder then, or else why it cannot be one, in words for the user. Nothing is made of a
+// name too long.
 std::string makeFolder(const std::filesystem::path& folder);
 
 // Removes what writes that were cut short, by the end of the program, left of their temporary files
