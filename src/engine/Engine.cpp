@@ -20,7 +20,7 @@ EngineOptions withWritableFolder(EngineOptions options) {
     const std::filesystem::path& folder = options.writableFolder;
     const std::string why = makeFolder(folder);
     if (!why.empty() && options.needsWritableFolder) {
-        throw std::runtime_error("cannot make the folder " + folder.string() + ": " + why);
+        throw FolderError("cannot make the folder " + folder.string() + ": " + why);
     }
     if (!why.empty()) {
         logWarning("Cannot make %s: %s", folder.c_str(), why.c_str());

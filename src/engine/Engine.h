@@ -4,6 +4,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <stdexcept>
 
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -29,9 +30,15 @@ struct EngineOptions {
     HttpOptions http;
 };
 
+// A writable folder that is needed and cannot be made, in a line for the user.
+class FolderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Owns the services that the screens use, and runs the frames. There is one at a time, which
-// `engine` finds; a host must exist for as long as it does. It throws a std::runtime_error, in a
-// line for the user, for a writable folder that it needs and cannot make.
+// `engine` finds; a host must exist for as long as it does. It throws a FolderError for a writable
+// folder that it needs and cannot make.
 class Engine {
 public:
     explicit Engine(EngineOptions options);

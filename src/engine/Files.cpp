@@ -25,6 +25,8 @@ namespace {
 // A temporary name is drawn again while it is taken, up to this many times.
 constexpr int kNameDraws = 100;
 constexpr mode_t kNewFileMode = 0666;
+// The folders that the game makes are its player's alone, as a desktop asks of its data folders.
+constexpr mode_t kNewFolderMode = 0700;
 constexpr size_t kChunkBytes = 1 << 16;
 constexpr std::string_view kTemporaryEnd = ".part";
 // A write lasts far less; one that began this long ago was cut short.
@@ -155,6 +157,18 @@ bool isTooLong(const std::filesystem::path& name) {
            });
 }
 
+// Makes each folder of the path that is not there; what is there already is left as it is.
+std::error_code makeMissingFolders(const std::filesystem::path& folder) {
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder) {
+        made /= part;
+        if (mkdir(made.c_str(), kNewFolderMode) != 0 && errno != EEXIST) {
+            return {errno, std::generic_category()};
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 FileReading readFileTelling(const std::filesystem::path& file, size_t mostBytes) {
@@ -218,7 +232,7 @@ std::string makeFolder(const std::filesystem::path& folder) {
     std::error_code error;
     if (isTooLong(folder)) {
         error = std::make_error_code(std::errc::filename_too_long);
-    } else if (std::filesystem::create_directories(folder, error);
+    } else if (error = makeMissingFolders(folder);
                !error && !std::filesystem::is_directory(folder, error)) {
         error = std::make_error_code(std::errc::not_a_directory);
     }

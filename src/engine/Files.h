@@ -42,8 +42,9 @@ private:
     int folder_;
 };
 
-// Makes the folder, and those that it lies in, where they are not there. Empty if it is a folder
-// then, or else why it cannot be one, in words for the user. Nothing is made of a name too long.
+// Makes the folder, and those that it lies in, where they are not there, for the user alone. Empty
+// if it is a folder then, or else why it cannot be one, in words for the user. Nothing is made of a
+// name too long.
 std::string makeFolder(const std::filesystem::path& folder);
 
 // Removes what writes that were cut short, by the end of the program, left of their temporary files

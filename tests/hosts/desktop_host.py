@@ -6,6 +6,7 @@ usage: desktop_host.py BUILD_FOLDER
 import contextlib
 import os
 import re
+import shutil
 import signal
 import socket
 import struct
@@ -21,7 +22,12 @@ GAME = Path(sys.argv.pop(1)).resolve() / "mirabun"
 PATIENCE_SECONDS = 240
 # Well within the time after which a client of a sound server that never answers gives up, 30 s.
 SOUND_SERVER_PATIENCE_SECONDS = 10
-NOBODY = 65534
+# Root without the powers to pass over the modes of files, as a user who is not root is barred,
+# who still owns the build; the bounding and inheritable sets lose them too, or the game would have
+# them again as it starts.
+MODE_POWERS = "-dac_override,-dac_read_search,-fowner"
+BARRED = (["setpriv", f"--inh-caps={MODE_POWERS}", f"--bounding-set={MODE_POWERS}", "--"]
+          if os.geteuid() == 0 else [])
 WINDOW = (800, 512)  # The game is shown at half size, with a bar on either side.
 DESIGN = (768, 1024)
 PHOTO_MESSAGE = "Your photo"  # The title of the box that says where the photo is.
@@ -304,43 +310,87 @@ class DesktopHost(unittest.TestCase):
 
     def test_a_data_folder_that_cannot_be_made_ends_it_with_one_line(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        folder.chmod(0o755)
         file = folder / "file"
         file.write_text("kept")
         os.mkfifo(folder / "pipe")
         (folder / "link").symlink_to(folder / "nowhere")
         locked = folder / "locked"
         locked.mkdir(mode=0o555)
-        # Root may make a folder in any folder but the system's own.
-        user = NOBODY if os.geteuid() == 0 else None
-        cannot_make = [(data, None) for data in [
+        cannot_make = [(data, False) for data in [
             file, file / "data", "/dev/null", folder / "pipe", folder / "link",
             folder / ("a" * 256), folder / "/".join(["b" * 200] * 21), "/sys/mirabun",
-        ]] + [(locked / "data", user)]
-        for data, as_user in cannot_make:
-            done = self.run_without_display(folder, "--data", data, user=as_user)
+        ]] + [(locked / "data", True)]
+        for data, barred in cannot_make:
+            done = self.run_without_display(folder, "--data", data, barred=barred)
             self.assertNotEqual(done.returncode, 0, data)
             self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
             self.assertIn(f"cannot make the folder {data}: ", done.stderr)
         self.assertEqual(file.read_text(), "kept")
         self.assertEqual(sorted(folder.iterdir()), [file, folder / "link", locked, folder / "pipe"])
         self.assertEqual(list(locked.iterdir()), [])
-        for data, as_user in ((locked, user), ("/sys", None)):
-            done = self.run_without_display(folder, "--data", data, user=as_user)
+        for data, barred in ((locked, True), ("/sys", False)):
+            done = self.run_without_display(folder, "--data", data, barred=barred)
             self.assertIn("no display", done.stderr, f"it plays on with {data}")
 
+    def test_without_data_it_keeps_its_files_in_the_users_data_folder_or_ends_with_one_line(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        started = folder / "started"
+        started.mkdir()
+        file = folder / "file"
+        file.write_text("kept")
+        locked = folder / "locked"
+        locked.mkdir(mode=0o555)
+        home = folder / "home"
+        # The environment, whether the modes of files bar the game, and where it cannot make its
+        # folder; an XDG_DATA_HOME that is empty or relative is ignored.
+        cannot_make = [
+            ({"XDG_DATA_HOME": str(file)}, False, file / "mirabun"),
+            ({"XDG_DATA_HOME": None, "HOME": "/sys"}, False, "/sys/.local/share/mirabun"),
+            ({"XDG_DATA_HOME": None, "HOME": str(locked)}, True, locked / ".local/share/mirabun"),
+            ({"XDG_DATA_HOME": "", "HOME": str(file)}, False, file / ".local/share/mirabun"),
+            ({"XDG_DATA_HOME": "data", "HOME": str(file)}, False, file / ".local/share/mirabun"),
+        ]
+        for variables, barred, data in cannot_make:
+            done = self.run_without_display(folder, barred=barred, cwd=started, **variables)
+            self.assertEqual(done.returncode, 1, variables)
+            self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+            self.assertIn(f"cannot make the folder {data}: ", done.stderr)
+            self.assertIn("--data can name another folder", done.stderr)
+        done = self.run_without_display(folder, cwd=started, XDG_DATA_HOME=None, HOME="home")
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr.splitlines(), [
+            "mirabun: cannot find your data folder: XDG_DATA_HOME and HOME name no absolute path; "
+            "--data can name another folder"])
+        self.assertEqual(file.read_text(), "kept")
+        self.assertEqual(list(locked.iterdir()), [])
+        in_home = [home, home / ".local", home / ".local/share", home / ".local/share/mirabun"]
+        made = [({"XDG_DATA_HOME": str(folder / "data")}, [folder / "data", folder / "data/mirabun"])]
+        made += [({"XDG_DATA_HOME": ignored, "HOME": str(home)}, in_home)
+                 for ignored in (None, "", "data")]
+        for variables, folders in made:
+            done = self.run_without_display(folder, cwd=started, **variables)
+            self.assertIn("no display", done.stderr, f"it plays on with {variables}")
+            for made_folder in folders:
+                self.assertEqual(made_folder.stat().st_mode & 0o777, 0o700, made_folder)
+            shutil.rmtree(folders[0])
+        self.assertEqual(list(started.iterdir()), [], "nothing is kept where it was started")
+
     @staticmethod
-    def run_without_display(folder, *words, user=None, **displays):
-        """The game, where the environment names only `displays`."""
+    def run_without_display(folder, *words, barred=False, cwd=None, **variables):
+        """The game, started in `cwd`, where the environment names no display but those that
+        `variables` set, and has none of the variables that they set to None; barred by the modes
+        of files if `barred`."""
         environment = {
             **{name: value for name, value in os.environ.items()
                if not name.startswith("SDL_") and "DISPLAY" not in name},
-            **displays,
+            **variables,
             "XDG_RUNTIME_DIR": str(folder),
             "ASAN_OPTIONS": "detect_leaks=0",
         }
-        return subprocess.run([GAME, *words], env=environment, capture_output=True, text=True,
-                              timeout=PATIENCE_SECONDS, user=user)
+        return subprocess.run([*(BARRED if barred else []), GAME, *words],
+                              env={name: value for name, value in environment.items()
+                                   if value is not None},
+                              capture_output=True, text=True, timeout=PATIENCE_SECONDS, cwd=cwd)
 
     def test_without_a_display_it_says_which_and_ends(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <sys/resource.h>
-#include <sys/types.h>
 
 #include <csignal>
 #include <filesystem>
@@ -33,7 +32,8 @@ std::vector<Tampering> unusableFiles(const std::string& start, size_t tooLarge);
 // Links in a file's place, and at the name that its temporary copy used to have, to `victim`.
 std::vector<Tampering> linksInTheWay(const std::filesystem::path& victim);
 
-// While it lasts, a process of root's acts as a user who is not, whom the modes of files bar.
+// While it lasts, a process of root's is barred by the modes of files as a user who is not root is,
+// in every thread that it has or makes, and it stays root, so that it still reads its own files.
 class AsAUser {
 public:
     AsAUser();
@@ -42,8 +42,7 @@ public:
     ~AsAUser();
 
 private:
-    static constexpr uid_t kNobody = 65534;
-    bool isRoot_;
+    bool wasRoot_;
 };
 
 // While it lasts, no file may grow past `bytes`, as on a disk that is all but full.

@@ -1,5 +1,7 @@
 #include <SDL.h>
 #include <alsa/asoundlib.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -80,11 +82,28 @@ void openWindow(Engine& engine) {
 void ignoreSoundLibrary(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                         const char* /*format*/, ...) {}
 
-std::filesystem::path userDataFolder() {
-    char* folder = SDL_GetPrefPath("", "mirabun");
-    const std::filesystem::path result = folder ? folder : "mirabun-data";
-    SDL_free(folder);
-    return result;
+// HOME, or where it names nothing, the home that the password database gives the user.
+std::filesystem::path homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return home;
+    }
+    const passwd* user = getpwuid(getuid());
+    return user && user->pw_dir ? user->pw_dir : "";
+}
+
+// Where the user's programs keep their data, by the desktop's rules: XDG_DATA_HOME, which is
+// ignored when it is unset, empty or relative, and otherwise .local/share in the home.
+std::filesystem::path dataHome() {
+    if (const char* named = std::getenv("XDG_DATA_HOME");
+        named && std::filesystem::path(named).is_absolute()) {
+        return named;
+    }
+    const std::filesystem::path home = homeFolder();
+    if (!home.is_absolute()) {
+        throw FolderError(
+            "cannot find your data folder: XDG_DATA_HOME and HOME name no absolute path");
+    }
+    return home / ".local/share";
 }
 
 void play(const Arguments& arguments) {
@@ -92,7 +111,7 @@ void play(const Arguments& arguments) {
     options.visibleSize = arguments.size("--size", options.visibleSize);
     options.assetFolder = programFolder() / "assets";
     const std::string data = arguments.folder("--data");
-    options.writableFolder = data.empty() ? userDataFolder().string() : data;
+    options.writableFolder = data.empty() ? dataHome() / "mirabun" : std::filesystem::path(data);
     // A player who cannot keep the game's files there can name another folder.
     options.needsWritableFolder = true;
 
@@ -119,6 +138,9 @@ int main(int count, char** words) {
             mirabun::play(arguments);
         }
         return 0;
+    } catch (const mirabun::FolderError& error) {
+        std::fprintf(stderr, "mirabun: %s; --data can name another folder\n", error.what());
+        return 1;
     } catch (const mirabun::ArgumentError& error) {
         std::fprintf(stderr, "mirabun: %s; mirabun --help lists the arguments\n", error.what());
         return 1;
