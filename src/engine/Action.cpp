@@ -116,9 +116,9 @@ Action progressTo(double seconds, double percent) {
 }
 
 Action drainTo(double seconds, double share) {
-    const auto read = [](Node& node) { return dynamic_cast<ProgressBar&>(node).held(); };
+    const auto read = [](Node& node) { return dynamic_cast<Liquid&>(node).held(); };
     return tween(seconds, read, [=](Node& node, double from, double along) {
-        dynamic_cast<ProgressBar&>(node).setHeld(approach(from, share, along));
+        dynamic_cast<Liquid&>(node).setHeld(approach(from, share, along));
     });
 }
 

@@ -45,7 +45,7 @@ Action rotateBy(double seconds, double degrees);
 Action fadeTo(double seconds, int opacity);
 // For a progress bar.
 Action progressTo(double seconds, double percent);
-// Moves a progress bar's level so that what it holds changes at an even pace, to a share of it.
+// Moves a liquid's surface so that what it holds changes at an even pace, to a share of its vessel.
 Action drainTo(double seconds, double share);
 // For a sprite: shows each picture in turn for the given time.
 Action animate(double secondsEach, const std::vector<std::string>& pictures);

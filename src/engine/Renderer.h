@@ -83,6 +83,7 @@ public:
     void begin(const Canvas& canvas, std::optional<Color> clear);
     // Whatever the clip, nothing is drawn outside the canvas.
     void setClip(std::optional<Rect> clip) { clip_ = clip; }
+    const std::optional<Rect>& clip() const { return clip_; }
     // Draws a part of a texture; the transform takes the texture's pixels to the canvas.
     void draw(const Texture& texture, const Rect& part, const Transform& transform, Color tint,
               Blend blend = Blend::Over);

@@ -10,6 +10,10 @@ namespace {
 // Texts come from web feeds; more than this would not fit on any screen.
 constexpr size_t kLongestText = 200;
 
+// Halvings of the picture's height on the screen that place a liquid's surface, well within a
+// pixel.
+constexpr int kSurfaceSteps = 14;
+
 // The middle of the line, as far as it fits in the box, from its start.
 std::optional<Image> within(std::optional<Image> line, Size box) {
     const int width = static_cast<int>(box.width);
@@ -34,6 +38,51 @@ TexturePtr renderText(const std::string& text, const std::string& fontName, int 
     }
     TTF_Quit();
     return texture;
+}
+
+// The pixels within a picture's outline.
+double areaOf(const Texture& texture) {
+    double area = 0;
+    for (const auto [left, right] : texture.outline()) {
+        area += right - left;
+    }
+    return area;
+}
+
+// The integral from 0 to `along` of a length that grows with it up to `most`.
+double rampIntegral(double along, double most) {
+    if (along <= 0) {
+        return 0;
+    }
+    return along <= most ? along * along / 2 : most * (along - most / 2);
+}
+
+// The area of the part of the box from the origin to `corner` where slope.x * x + slope.y * y is
+// below a limit.
+double areaUnder(Vec2 corner, Vec2 slope, double limit) {
+    // Mirrored to rise along both sides, then turned to rise the more along x.
+    const auto mirror = [&](double side, double& rise) {
+        if (rise < 0) {
+            limit -= rise * side;
+            rise = -rise;
+        }
+    };
+    mirror(corner.x, slope.x);
+    mirror(corner.y, slope.y);
+    if (limit <= 0 || limit >= slope.x * corner.x + slope.y * corner.y) {
+        return limit > 0 ? corner.x * corner.y : 0;
+    }
+    if (slope.y > slope.x) {
+        std::swap(corner.x, corner.y);
+        std::swap(slope.x, slope.y);
+    }
+    // Across y, so much of each line along x lies below.
+    const auto below = [&](double y) { return (limit - slope.y * y) / slope.x; };
+    if (slope.y == 0) {
+        return corner.y * std::clamp(below(0), 0.0, corner.x);
+    }
+    return (rampIntegral(below(0), corner.x) - rampIntegral(below(corner.y), corner.x)) * slope.x /
+           slope.y;
 }
 
 }  // namespace
@@ -97,77 +146,69 @@ Sprite* addCentred(Node* parent, const std::string& picture, int z) {
     return addSprite(parent, picture, parent->centre(), z);
 }
 
-void ProgressBar::setEdge(const std::string& picture, double depth) {
-    edge_ = textures().get(picture);
-    edgeDepth_ = depth;
+// Pixels count from the bottom row.
+Rect ProgressBar::shownPart(Size pixels) const {
+    const double shown = std::clamp(pixels.height * percent_ / 100, 0.0, pixels.height);
+    return Rect::between({0, pixels.height - shown}, pixels.corner());
 }
 
-void ProgressBar::draw(Renderer& renderer, const Transform& toWorld) const {
+void Liquid::setFoam(const std::string& picture, double depth) {
+    foam_ = textures().get(picture);
+    foamDepth_ = depth;
+}
+
+void Liquid::holdAsMuchAs(const Sprite& picture) {
+    if (texture() && picture.texture()) {
+        const double whole = areaOf(*texture());
+        setHeld(whole > 0 ? areaOf(*picture.texture()) / whole : 0);
+    }
+}
+
+void Liquid::draw(Renderer& renderer, const Transform& toWorld) const {
+    if (!texture() || held_ <= 0) {
+        return;
+    }
+    const Transform toScreen = toWorld * fromTexture(*texture());
+    const Rect box = toScreen.bounds(texture()->content());
+    const double level = surface(toScreen);
+    const std::optional<Rect> clip = renderer.clip();
+    const auto between = [&](double low, double high) {
+        const Rect band = Rect::between({box.x, low}, {box.high().x, high});
+        return clip ? clip->overlap(band) : band;
+    };
+    renderer.setClip(between(box.y, level));
     Sprite::draw(renderer, toWorld);
-    if (edge_) {
-        const Size pixels = edge_->size();
-        const Rect left = rows(pixels, rowsLeft(pixels));
-        const Rect under = rows(pixels, rowsLeft(pixels) - edgeDepth_);
-        const Rect band = cut_ == CutFrom::Top
-                              ? Rect::between({0, under.high().y}, left.high())
-                              : Rect::between(left.low(), {left.high().x, under.y});
-        paint(renderer, *edge_, band, toWorld, Blend::Over);
+    if (foam_) {
+        renderer.setClip(between(level - foamDepth_ * toScreen.yAxis.length(), level));
+        paint(renderer, *foam_, Rect::between({}, foam_->size().corner()), toWorld, Blend::Over);
     }
+    renderer.setClip(clip);
 }
 
-double ProgressBar::held() const {
-    const int rows = outlineRows();
-    const double whole = areaOf(rows);
-    return whole > 0 ? areaOf(rows * percent_ / 100) / whole : percent_ / 100;
-}
-
-void ProgressBar::setHeld(double share) {
-    const int rows = outlineRows();
-    const double whole = areaOf(rows);
-    if (whole <= 0) {
-        return setPercent(share * 100);
+double Liquid::surface(const Transform& toScreen) const {
+    const Rect box = toScreen.bounds(texture()->content());
+    const double wanted = held_ * areaOf(*texture());
+    double low = box.y;
+    double high = box.high().y;
+    for (int step = 0; step < kSurfaceSteps; ++step) {
+        const double middle = (low + high) / 2;
+        (areaBelow(toScreen, middle) < wanted ? low : high) = middle;
     }
-    double left = std::clamp(share, 0.0, 1.0) * whole;
-    int count = 0;
-    for (; count < rows && widthOfRow(count) < left; ++count) {
-        left -= widthOfRow(count);
-    }
-    const double part = count < rows ? left / widthOfRow(count) : 0;
-    setPercent((count + part) * 100 / rows);
+    return high;
 }
 
-int ProgressBar::outlineRows() const {
-    return texture() ? static_cast<int>(texture()->outline().size()) : 0;
-}
-
-// Rows count in the order in which they are left, from the edge that is not cut away.
-int ProgressBar::widthOfRow(int count) const {
+// Each row of the outline is a strip one pixel high, whose height on the screen changes evenly
+// along it and across it.
+double Liquid::areaBelow(const Transform& toScreen, double height) const {
     const std::vector<Texture::Row>& outline = texture()->outline();
-    const Texture::Row row =
-        outline[cut_ == CutFrom::Top ? count : std::ssize(outline) - 1 - count];
-    return row.right - row.left;
-}
-
-double ProgressBar::areaOf(double count) const {
-    const double within = std::clamp(count, 0.0, static_cast<double>(outlineRows()));
+    const Vec2 slope{toScreen.xAxis.y, toScreen.yAxis.y};
     double area = 0;
-    for (int row = 0; row < within; ++row) {
-        area += widthOfRow(row) * std::min(within - row, 1.0);
+    for (size_t y = 0; y < outline.size(); ++y) {
+        const auto [left, right] = outline[y];
+        const double bottom = toScreen({static_cast<double>(left), static_cast<double>(y)}).y;
+        area += areaUnder({static_cast<double>(right - left), 1}, slope, height - bottom);
     }
     return area;
-}
-
-Rect ProgressBar::shownPart(Size pixels) const {
-    return rows(pixels, rowsLeft(pixels) - edgeDepth_);
-}
-
-// Pixels count from the bottom row.
-Rect ProgressBar::rows(Size pixels, double count) const {
-    const double shown = std::clamp(count, 0.0, pixels.height);
-    if (cut_ == CutFrom::Top) {
-        return Rect::between({}, {pixels.width, shown});
-    }
-    return Rect::between({0, pixels.height - shown}, pixels.corner());
 }
 
 Label::Label(const std::string& text, const std::string& font, int size, Color color, Size box)

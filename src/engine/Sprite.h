@@ -32,6 +32,8 @@ public:
 
 protected:
     void setTint(Color tint) { tint_ = tint; }
+    // From a texture's pixels to the sprite's own space.
+    Transform fromTexture(const Texture& texture) const;
     // The part of the texture's pixels that shows.
     virtual Rect shownPart(Size pixels) const { return Rect::between({}, pixels.corner()); }
     // Draws a part of a picture over the sprite's whole size, with its tint and opacity.
@@ -40,8 +42,6 @@ protected:
 
 private:
     void takeSizeOf(TexturePtr texture);
-    // From a texture's pixels to the sprite's own space.
-    Transform fromTexture(const Texture& texture) const;
 
     std::string picture_;
     TexturePtr texture_;
@@ -52,41 +52,48 @@ private:
 Sprite* addSprite(Node* parent, const std::string& picture, Vec2 position, int z = 0);
 Sprite* addCentred(Node* parent, const std::string& picture, int z = 0);
 
-// A picture that is cut away from one edge as its percentage falls from 100: from the bottom up,
-// or from the top down, as the surface of something in a vessel sinks.
+// A picture that is cut away from the bottom up as its percentage falls from 100.
 class ProgressBar : public Sprite {
 public:
-    enum class CutFrom { Bottom, Top };
-
-    explicit ProgressBar(const std::string& picture, CutFrom cut = CutFrom::Bottom)
-        : Sprite(picture), cut_(cut) {}
+    using Sprite::Sprite;
 
     double percent() const { return percent_; }
     void setPercent(double percent) { percent_ = percent; }
-    // The share of what the picture holds within its outline that shows, as a vessel holds what is
-    // in it at its level: from 0 to 1. Setting it moves the cut to the level that holds that much.
-    double held() const;
-    void setHeld(double share);
-    // Shows a band so many pixels deep along the cut, out of a picture of the same size, as foam
-    // on a drink: it is the last to go.
-    void setEdge(const std::string& picture, double depth);
+
+private:
+    Rect shownPart(Size pixels) const override;
+
+    double percent_ = 100;
+};
+
+// What a vessel holds, out of a picture of the vessel's inside full of it. Only what lies below its
+// surface shows, and the surface lies level on the screen however the vessel turns: at the height
+// below which it fills its share of the inside, by the picture's outline. Along the surface lies a
+// band of foam, out of a picture of the same inside, which is the last to go.
+class Liquid : public Sprite {
+public:
+    using Sprite::Sprite;
+
+    // The share of the inside that it fills, from 0 to 1.
+    double held() const { return held_; }
+    void setHeld(double share) { held_ = std::clamp(share, 0.0, 1.0); }
+    // Fills as much as a picture of the same vessel shows within its outline, such as the liquid
+    // standing in it upright.
+    void holdAsMuchAs(const Sprite& picture);
+    // The band is so many of the picture's pixels deep.
+    void setFoam(const std::string& picture, double depth);
 
     void draw(Renderer& renderer, const Transform& toWorld) const override;
 
 private:
-    Rect shownPart(Size pixels) const override;
-    // So many of the rows that are not cut away first.
-    Rect rows(Size pixels, double count) const;
-    // How much of the outline lies within so many of the rows that are not cut away first.
-    double areaOf(double count) const;
-    int widthOfRow(int count) const;
-    int outlineRows() const;
-    double rowsLeft(Size pixels) const { return pixels.height * percent_ / 100; }
+    // The height on the screen of the surface, for the picture's pixels placed on the screen so.
+    double surface(const Transform& toScreen) const;
+    // How much of the outline lies below a height on the screen.
+    double areaBelow(const Transform& toScreen, double height) const;
 
-    CutFrom cut_;
-    double percent_ = 100;
-    TexturePtr edge_;
-    double edgeDepth_ = 0;
+    TexturePtr foam_;
+    double foamDepth_ = 0;
+    double held_ = 1;
 };
 
 // One line of text, cut to the box it is given: however its letters are stacked or strung out,

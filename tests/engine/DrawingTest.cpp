@@ -74,19 +74,19 @@ TEST_F(Drawing, AProgressBarEmptiesFromTheBottom) {
     EXPECT_EQ(player.pixelAt({10, 9}), kNight);
 }
 
-TEST_F(Drawing, AProgressBarCutFromTheTopKeepsABandOfItsEdgeAlongTheCutToTheLast) {
-    auto* bar = scene->add<ProgressBar>(0, "red.png", ProgressBar::CutFrom::Top);
-    bar->setPosition({50, 50});
-    bar->setEdge("green.png", 4);
-    // The colours at heights of 1, 5, 7 and 17 in the bar.
+TEST_F(Drawing, ALiquidKeepsABandOfItsFoamAlongItsSurfaceToTheLast) {
+    auto* liquid = scene->add<Liquid>(0, "red.png");
+    liquid->setPosition({50, 50});
+    liquid->setFoam("green.png", 4);
+    // The colours at heights of 1, 5, 7 and 17 in the vessel.
     const std::vector<std::pair<double, std::array<Pixel, 4>>> cases{
-        {100, {kRed, kRed, kRed, kGreen}},
-        {50, {kRed, kRed, kGreen, kNight}},
-        {10, {kGreen, kNight, kNight, kNight}},
+        {1, {kRed, kRed, kRed, kGreen}},
+        {0.5, {kRed, kRed, kGreen, kNight}},
+        {0.1, {kGreen, kNight, kNight, kNight}},
         {0, {kNight, kNight, kNight, kNight}}};
-    for (const auto& [percent, colours] : cases) {
-        SCOPED_TRACE(percent);
-        bar->setPercent(percent);
+    for (const auto& [share, colours] : cases) {
+        SCOPED_TRACE(share);
+        liquid->setHeld(share);
         const Image shot = player.screenshot();
         EXPECT_THAT(
             (std::array{shot.at(50, 41), shot.at(50, 45), shot.at(50, 47), shot.at(50, 57)}),
@@ -94,25 +94,83 @@ TEST_F(Drawing, AProgressBarCutFromTheTopKeepsABandOfItsEdgeAlongTheCutToTheLast
     }
 }
 
-TEST_F(Drawing, AProgressBarDrainsWhatItHoldsAtAnEvenPace) {
-    // A wedge, as a liquid lies in a tipped vessel: a row from the bottom is as wide as it is high.
-    constexpr int kSide = 40;
-    Image wedge{kSide, kSide, std::vector(kSide * kSide, Pixel{})};
-    for (int y = 0; y < kSide; ++y) {
-        std::fill_n(wedge.row(y), y + 1, kRed);
-    }
-    wedge.save(assets.path() / "wedge.png");
-    auto* bar = scene->add<ProgressBar>(0, "wedge.png", ProgressBar::CutFrom::Top);
-    bar->setPosition({100, 100});
-    const auto redPixels = [&] {
+class Liquids : public Stage {
+protected:
+    // The red pixels of the screen.
+    long redPixels() {
         const Image shot = player.screenshot();
         return std::ranges::count(shot.pixels, kRed);
-    };
+    }
+
+    // How much red the screen shows, as pixels of it: its smooth edges count in part.
+    static double redIn(const Image& shot) {
+        double red = 0;
+        for (const Pixel& pixel : shot.pixels) {
+            red += pixel.red / 255.0;
+        }
+        return red;
+    }
+
+    // Above the highest row in which anything shows.
+    static int topOf(const Image& shot) {
+        int top = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                top = shot.at(x, y) == kNight ? top : y + 1;
+            }
+        }
+        return top;
+    }
+
+    // A vessel whose inside is a wedge, as a liquid lies in a tipped one: a row from the bottom
+    // is as wide as it is high.
+    Liquid* addWedge() {
+        constexpr int kSide = 40;
+        Image wedge{kSide, kSide, std::vector(kSide * kSide, Pixel{})};
+        for (int y = 0; y < kSide; ++y) {
+            std::fill_n(wedge.row(y), y + 1, kRed);
+        }
+        wedge.save(assets.path() / "wedge.png");
+        auto* liquid = scene->add<Liquid>(0, "wedge.png");
+        liquid->setPosition({100, 100});
+        return liquid;
+    }
+};
+
+TEST_F(Liquids, DrainWhatTheyHoldAtAnEvenPace) {
+    Liquid* liquid = addWedge();
     const auto full = static_cast<double>(redPixels());
-    bar->run(drainTo(1, 0));
+    liquid->run(drainTo(1, 0));
     for (const double share : {0.75, 0.5, 0.25, 0.0}) {
         player.wait(0.25);
         EXPECT_NEAR(static_cast<double>(redPixels()) / full, share, 0.03);
+    }
+}
+
+// Of the vessel full, what shows is all that lies below a level line, and it is as much at every
+// turn.
+TEST_F(Liquids, LieLevelAndKeepWhatTheyHoldAsTheirVesselTurns) {
+    Liquid* liquid = addWedge();
+    liquid->setScale(3);
+    for (const double degrees : {0.0, 30.0, 45.0, 90.0, 160.0, -60.0}) {
+        liquid->setRotation(degrees);
+        liquid->setHeld(1);
+        const Image whole = player.screenshot();
+        for (const double share : {0.2, 0.5, 0.9}) {
+            SCOPED_TRACE(testing::Message() << degrees << " degrees, " << share);
+            liquid->setHeld(share);
+            const Image shot = player.screenshot();
+            EXPECT_NEAR(redIn(shot) / redIn(whole), share, 0.02);
+            const int surface = topOf(shot);
+            long astray = 0;
+            for (int y = 0; y < shot.height; ++y) {
+                for (int x = 0; x < shot.width; ++x) {
+                    astray += shot.at(x, y) != (y < surface ? whole.at(x, y) : kNight) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(astray, 0) << "pixels that differ from the full vessel below " << surface
+                                 << " or show above it";
+        }
     }
 }
 

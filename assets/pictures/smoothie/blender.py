@@ -7,7 +7,7 @@ from ..kit.ornaments import HEART
 from ..kit.palette import BLUE, CHINA, GREEN, INK, PINK, RED, STEEL, WHITE
 from ..kit.svg import across, at, circle, clipped, down, ellipse, highlight, join, path, polar
 from ..kit.svg import radial, rect, stroke
-from ..kitchen.vessels import GLASS, level
+from ..kitchen.vessels import GLASS
 from .flavours import FLAVOURS, drink, froth
 
 JUG_SIZE = (300, 330)
@@ -18,19 +18,22 @@ _BESIDE_JUG = path("M232 44H300V304H212Z", INK)
 _HANDLE = "M228 84H252Q282 84 280 116L274 196Q272 228 242 230H220"
 # Blue enough for milk to show against it.
 _TINT = across("#93cff3", "#b9e3fa", "#c9ebfd", "#b9e3fa", "#93cff3")
+# The inside below the near rim of the mouth.
+_INSIDE = "M4 36Q18 42 30 50C70 68 230 64 232 44L212 304Q126 326 40 304L22 76Q19 52 4 36Z"
 _FULL_LEVEL = 86
-_POUR_TILT = 60
-# Where the surface of the smoothie in the tipped jug meets the middle of the jug, and where that
-# point lies in the pictures of the smoothie as it lies in the tipped jug, under its band of foam.
-_TIPPED_SURFACE = (124, 174)
-_TIPPED_SIZE = (340, 144)
-_SURFACE_IN_TIPPED = (184, 6)
-_FOAM_DEPTH = 12
+# Above the highest point of the rim.
+_ABOVE_RIM = 20
 
 
 def in_jug(*parts):
     """Parts on the jug's canvas, as far as they lie inside the jug."""
     return clipped(path(_JUG, INK), *parts)
+
+
+def _in_inside(*parts):
+    """Parts on the jug's canvas, as far as they lie inside it below the near rim of its mouth,
+    where what it holds can reach however it tips."""
+    return clipped(path(_INSIDE, INK), *parts)
 
 
 def _blades():
@@ -144,23 +147,22 @@ def _stream(flavour, frame):
     )
 
 
-def _tipped(*parts):
-    """Parts that stand upright at the surface of the smoothie in the tipped jug, as far as they lie
-    inside the jug, turned with it level: the top of the foam is the top of the picture and the
-    jug's lowest point its bottom, so that the smoothie drains as it is cut away from the top down.
-    """
-    x, y = _TIPPED_SURFACE
-    inside = in_jug(level(x, y, _POUR_TILT, *parts))
-    return at(*_SURFACE_IN_TIPPED, at(-x, -y, inside), turn=-_POUR_TILT)
+def _inside_full(flavour):
+    """The smoothie as it stands in the jug, and more of it above, up to the rim."""
+    above = rect(0, 0, JUG_SIZE[0], _FULL_LEVEL, INK)
+    return _in_inside(
+        clipped(above, at(JUG_MIDDLE, _ABOVE_RIM, drink(flavour, 108, JUG_SIZE[1]))),
+        at(JUG_MIDDLE, _FULL_LEVEL, drink(flavour, 108, 240)),
+    )
 
 
 def _declare_flavour(number, flavour):
     full = at(JUG_MIDDLE, _FULL_LEVEL, drink(flavour, 108, 240), froth(flavour, 104, 14))
-    foam = rect(-220, -_FOAM_DEPTH / 2, 440, _TIPPED_SIZE[1], flavour.foam)
     add(f"smoothie1_flavour{number}.png", *JUG_SIZE, in_jug(full))
-    add(f"smoothie1_flavour{number}_1.png", *_TIPPED_SIZE, _tipped(drink(flavour, 220, 150)))
-    # The band of foam on the sinking surface is cut out of this.
-    add(f"smoothie1_flavour{number}_foam.png", *_TIPPED_SIZE, _tipped(foam))
+    # What the tipping jug holds lies below a level surface in these, and a band of foam along it.
+    add(f"smoothie1_flavour{number}_1.png", *JUG_SIZE, _inside_full(flavour))
+    add(f"smoothie1_flavour{number}_foam.png", *JUG_SIZE,
+        _in_inside(rect(0, 0, *JUG_SIZE, flavour.foam)))
     add(f"smoothie1_jug_fruit{number}.png", 150, JUG_SIZE[1], _swirl(flavour))
     for frame in (1, 2):
         add(f"smoothie{number}_ani{frame}.png", 140, 640, _stream(flavour, frame))

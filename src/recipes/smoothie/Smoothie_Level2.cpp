@@ -13,10 +13,6 @@ constexpr int kPouringZ = 11;
 constexpr int kPouringTag = 11;
 constexpr double kPourAngle = -60;
 constexpr Span kFlow{0.6, 2.5};
-// The middle of the smoothie's surface in the tipped jug, in the jug's space and in the pictures of
-// the smoothie as it lies there, whose top edge is the top of the foam on it.
-constexpr Vec2 kTippedSurface{124, 156};
-constexpr Vec2 kSurfaceInPicture{184, 138};
 constexpr double kFoamDepth = 12;
 
 }  // namespace
@@ -46,15 +42,11 @@ void Smoothie_Level2::addSprites() {
     pourStream->run(repeatForever(animate(0.1, frames)));
 }
 
-// It stands level on the screen while the jug is tipped, and sinks towards the jug's lowest corner.
+// It lies level on the screen while the jug tips and pours, and holds what stood in the jug.
 void Smoothie_Level2::addTippedLiquid() {
-    tippedLiquid = jugBack->add<ProgressBar>(0, ofSmoothie("smoothie1_flavour", "_1.png"),
-                                             ProgressBar::CutFrom::Top);
-    tippedLiquid->setEdge(ofSmoothie("smoothie1_flavour", "_foam.png"), kFoamDepth);
-    const Size size = tippedLiquid->size();
-    tippedLiquid->setAnchor({kSurfaceInPicture.x / size.width, kSurfaceInPicture.y / size.height});
-    tippedLiquid->setPosition(kTippedSurface);
-    tippedLiquid->setRotation(-kPourAngle);
+    tippedLiquid = jugBack->add<Liquid>(0, ofSmoothie("smoothie1_flavour", "_1.png"));
+    tippedLiquid->setFoam(ofSmoothie("smoothie1_flavour", "_foam.png"), kFoamDepth);
+    tippedLiquid->setPosition(jugBack->centre());
     tippedLiquid->setVisible(false);
 }
 
@@ -80,14 +72,15 @@ void Smoothie_Level2::addSteps() {
 
 void Smoothie_Level2::onDrop() {
     jugBack->setTag(kPouringTag);
+    tippedLiquid->holdAsMuchAs(*jugLiquid);
+    jugLiquid->setVisible(false);
+    tippedLiquid->setVisible(true);
     glass->glassContent->run(
         sequence(delay(kFlow.from), show(), moveTo(kFlow.seconds, glass->glassBack->centre())));
 }
 
 void Smoothie_Level2::onTilted() {
     jugBack->setZ(kPouringZ);
-    jugLiquid->setVisible(false);
-    tippedLiquid->setVisible(true);
 }
 
 void Smoothie_Level2::onStepsDone() {

@@ -20,7 +20,7 @@ private:
     std::optional<Glass> glass;
     Sprite* jugBack = nullptr;
     Sprite* jugLiquid = nullptr;
-    ProgressBar* tippedLiquid = nullptr;
+    Liquid* tippedLiquid = nullptr;
     Sprite* pourStream = nullptr;
 };
 

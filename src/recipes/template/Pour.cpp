@@ -88,12 +88,12 @@ void Pour::fade(Node* layer, int opacity, double arrival) const {
     }
 }
 
-// A level keeps its colour to the last drop: a liquid that faded would let its vessel show through.
-// It sinks as what it holds pours out at the stream's even pace.
+// A liquid keeps its colour to the last drop: one that faded would let its vessel show through. It
+// sinks as what it holds pours out at the stream's even pace.
 void Pour::empty(Node* layer) const {
-    if (auto* level = dynamic_cast<ProgressBar*>(layer)) {
+    if (auto* liquid = dynamic_cast<Liquid*>(layer)) {
         const Span span = params_.fade.value_or(params_.flow);
-        level->run(sequence(delay(span.from), drainTo(span.seconds, 0)));
+        liquid->run(sequence(delay(span.from), drainTo(span.seconds, 0)));
     } else {
         fade(layer, 0);
     }

@@ -39,7 +39,7 @@ public:
         Node* stream = nullptr;
         Sound sound = Sound::PourLoop;
         Span flow{0.6, 2.5};
-        // Each is optional: what fades in, and what goes: a level sinks, anything else fades out.
+        // Each is optional: what fades in, and what goes: a liquid sinks, anything else fades out.
         // With the flow unless a span is given; what fills, only once the stream has reached it,
         // and by the end of the flow.
         Node* fills = nullptr;

@@ -8,6 +8,8 @@ using testing::IsEmpty;
 
 constexpr const char* kJug = "smoothie1_jug_back.png";
 constexpr Vec2 kOnGlass{384, 403};
+// After the jug's drop over the glass, when the stream has stopped and the jug is still tipped.
+constexpr double kEmptiedStillTipped = 3.3;
 
 double levelIn(const Player& player) {
     return player.centreOf("smoothie2_flavour").y;
@@ -46,6 +48,108 @@ Pixel commonest(const std::vector<Pixel>& pixels) {
     }
     const auto [red, green, blue, alpha] = most->first;
     return {red, green, blue, alpha};
+}
+
+// Every smoothie is warmer than the blue jug that holds it, and lighter than the jug's outline.
+constexpr int kWarmth = 6;
+constexpr int kLightness = 120;
+constexpr int kBlueness = 16;
+
+bool isSmoothie(Pixel pixel) {
+    return pixel.red >= pixel.blue + kWarmth && std::max(pixel.red, pixel.green) >= kLightness;
+}
+
+bool isBlue(Pixel pixel) {
+    return pixel.blue >= pixel.red + kBlueness;
+}
+
+// The top of what is as warm as smoothie, and at least as deep as its band of foam, where the
+// empty jug shows above it, and the colour a little below the top.
+struct Top {
+    int height = 0;
+    Pixel colour;
+};
+
+constexpr int kFoamDepth = 8;
+constexpr int kBelowTop = 2;
+
+// What shows of the smoothie within the outline of the jug's picture: how many of its pixels there
+// are, and its top in each column of the screen, but for those that the stream runs down in front
+// of.
+struct InJug {
+    long pixels = 0;
+    std::vector<Top> tops;
+};
+
+InJug smoothieIn(const Image& shot, const NodeInfo& jug, const Rect& stream) {
+    const TexturePtr picture = textures().get(kJug);
+    const Rect box = jug.drawn.overlap(Rect::between({}, {shot.width - 1.0, shot.height - 1.0}));
+    InJug seen;
+    for (auto x = static_cast<int>(box.x); x < box.high().x; ++x) {
+        bool underBlue = false;
+        bool runUnderBlue = false;
+        int run = 0;
+        std::optional<Top> top;
+        for (auto y = static_cast<int>(box.high().y); y >= box.y; --y) {
+            const Pixel pixel = shot.at(x, y);
+            const bool inside = picture->covers(jug.toWorld.undo({x + 0.5, y + 0.5}));
+            const bool warm = inside && isSmoothie(pixel);
+            seen.pixels += warm ? 1 : 0;
+            runUnderBlue = warm && (run > 0 ? runUnderBlue : underBlue);
+            run = warm ? run + 1 : 0;
+            if (run == kFoamDepth && runUnderBlue && !top) {
+                const int height = y + kFoamDepth - 1;
+                top = Top{height, shot.at(x, height - kBelowTop)};
+            }
+            underBlue = inside && isBlue(pixel);
+        }
+        const bool behindStream = stream.width > 0 && x >= stream.x && x <= stream.high().x;
+        if (top && !behindStream) {
+            seen.tops.push_back(*top);
+        }
+    }
+    return seen;
+}
+
+// The surface is the top of the band of foam, which is of one colour: nearly all of the tops of
+// that colour lie at one height, give or take a pixel or two.
+constexpr int kLevelPixels = 2;
+constexpr double kLevelShare = 0.9;
+// Fewer columns than this are a last drop in a corner, which shows no surface to speak of.
+constexpr size_t kFewestColumns = 20;
+
+bool liesLevel(const std::vector<Top>& tops) {
+    std::vector<Pixel> colours;
+    std::ranges::transform(tops, std::back_inserter(colours), &Top::colour);
+    const Pixel foam = commonest(colours);
+    std::vector<int> heights;
+    for (const Top& top : tops) {
+        if (difference(top.colour, foam) <= kWarmth) {
+            heights.push_back(top.height);
+        }
+    }
+    if (heights.size() < kFewestColumns) {
+        return true;
+    }
+    std::ranges::nth_element(heights, heights.begin() + std::ssize(heights) / 2);
+    const int middle = heights[heights.size() / 2];
+    const auto level = std::ranges::count_if(
+        heights, [&](int height) { return std::abs(height - middle) <= kLevelPixels; });
+    return static_cast<double>(level) >= kLevelShare * static_cast<double>(heights.size());
+}
+
+// Carries the jug from where the hand shows it towards the middle of the glass, a little each
+// frame, until it is taken from the finger.
+void carryToGlass(Player& player) {
+    constexpr double kStride = 20;
+    Vec2 finger = player.grab();
+    const Vec2 glass = player.find("smoothie2_glass_front").drawn.centre();
+    while (player.input() && finger != glass) {
+        const double left = (glass - finger).length();
+        finger = left <= kStride ? glass : mix(finger, glass, kStride / left);
+        player.move(finger);
+    }
+    ASSERT_FALSE(player.input()) << "the jug is not taken over the glass";
 }
 
 TEST(Pouring, TheJugCannotBeSnatchedOnItsWayInAndPoursOnce) {
@@ -110,7 +214,7 @@ TEST_P(PouringOnEveryScreen, TheSmoothieInTheTippedJugKeepsItsColour) {
         }
         const std::vector<Rect> notInJug{player.find(stream).box,
                                          player.find("smoothie2_glass_back").box};
-        player.wait(dropped + 3.3 - player.time());
+        player.wait(dropped + kEmptiedStillTipped - player.time());
         ASSERT_FALSE(player.sees(stream)) << "the stream has stopped, and the jug is still tipped";
         const Image emptied = player.screenshot();
         const Rect jug = player.find(kJug).box;
@@ -118,6 +222,64 @@ TEST_P(PouringOnEveryScreen, TheSmoothieInTheTippedJugKeepsItsColour) {
             const Pixel inJug = commonest(pixelsIn(shot, jug, &emptied, notInJug));
             EXPECT_LE(difference(inJug, smoothie), 4) << "blended with the jug";
         }
+    }
+}
+
+// What the jug shows in each frame from its drop over the glass to the stream's end, and once it is
+// emptied, still tipped.
+struct Watched {
+    std::vector<InJug> frames;
+    InJug emptied;
+};
+
+Watched watchThePour(Player& player, int flavour) {
+    const double dropped = player.time();
+    const std::string stream = numbered("smoothie", flavour, "_ani");
+    const auto look = [&] {
+        const Rect falling = player.sees(stream) ? player.find(stream).drawn : Rect{};
+        return smoothieIn(player.screenshot(), player.find(kJug), falling);
+    };
+    Watched watched{{look()}, {}};
+    for (bool streamed = false;
+         (!streamed || player.sees(stream)) && player.time() < dropped + kEmptiedStillTipped;) {
+        player.wait(kFrameSeconds);
+        streamed = streamed || player.sees(stream);
+        watched.frames.push_back(look());
+    }
+    player.wait(dropped + kEmptiedStillTipped - player.time());
+    EXPECT_FALSE(player.sees(stream)) << "the stream has stopped, and the jug is still tipped";
+    watched.emptied = look();
+    return watched;
+}
+
+// From the first frame of the tip to the stream's end, the smoothie in the jug lies level on the
+// screen, and no frame takes more of it at once than a sliver.
+TEST_P(PouringOnEveryScreen, TheSmoothieInTheTippingJugLiesLevelAndPoursWithoutAJump) {
+    constexpr double kMostLostInAFrame = 0.03;
+    for (int flavour = 1; flavour <= 6; ++flavour) {
+        SCOPED_TRACE(flavour);
+        player.open("Smoothie_Level2", flavour);
+        player.waitForInput();
+        ASSERT_NO_FATAL_FAILURE(carryToGlass(player));
+        const auto [frames, emptied] = watchThePour(player, flavour);
+        // What is as warm in the emptied jug, such as its pink foot, is no smoothie.
+        const auto held = static_cast<double>(frames.front().pixels - emptied.pixels);
+        double mostLost = 0;
+        size_t worst = 0;
+        std::vector<size_t> aslant;
+        for (size_t frame = 1; frame < frames.size(); ++frame) {
+            const auto lost = static_cast<double>(frames[frame - 1].pixels - frames[frame].pixels);
+            if (lost > mostLost) {
+                mostLost = lost;
+                worst = frame;
+            }
+            if (!liesLevel(frames[frame].tops)) {
+                aslant.push_back(frame);
+            }
+        }
+        EXPECT_LE(mostLost / held, kMostLostInAFrame)
+            << "of the smoothie is lost in frame " << worst << " after the drop";
+        EXPECT_THAT(aslant, IsEmpty()) << "frames after the drop whose surface is aslant";
     }
 }
 
