@@ -15,9 +15,11 @@ constexpr uint8_t kSolidAlpha = 128;
 // goes too. A larger part that it cuts off is left on the dish as a piece of its own.
 constexpr double kBiteArea = 10000;
 constexpr double kCrumbArea = kBiteArea / 4;
-// How far the shadow of a piece reaches from where the piece is solid, along the shadow, and how
-// far the faintest edge reaches beyond what shows, in design units.
+// How far the shadow of a piece reaches from where the piece is solid, along the shadow, how far
+// its soft edge reaches from there, and how far the faintest edge reaches beyond what shows, in
+// design units.
 constexpr double kShadowReach = 20;
+constexpr double kSoftEdge = 2;
 constexpr double kFringe = 2;
 constexpr Pixel kCut{255, 255, 255, 255};
 
@@ -75,6 +77,52 @@ Mask grownAlongRows(Mask mask, int reach) {
 // Sets each pixel that lies within a square of `reach` about a set one.
 Mask grown(Mask mask, int reach) {
     return transposed(grownAlongRows(transposed(grownAlongRows(std::move(mask), reach)), reach));
+}
+
+// A distance, or a step beyond a neighbour's, whichever is nearer.
+uint8_t nearer(uint8_t distance, uint8_t neighbour) {
+    return std::min(distance, static_cast<uint8_t>(neighbour + 1));
+}
+
+// Takes into each pixel of a row what the pixels next to it in a row beside it have.
+void passOn(const uint8_t* beside, uint8_t* row, int width) {
+    const int last = width - 1;
+    row[0] = nearer(row[0], std::min(beside[0], beside[std::min(1, last)]));
+    for (int x = 1; x < last; ++x) {
+        row[x] = nearer(row[x], std::min(std::min(beside[x - 1], beside[x]), beside[x + 1]));
+    }
+    row[last] = nearer(row[last], std::min(beside[last], beside[std::max(last - 1, 0)]));
+}
+
+// How far each pixel lies from a set one, in steps to any of its eight neighbours, and no more than
+// `most`: each row takes what the row below has and then what its pixels to the left have, and
+// then, from the top, what the row above has and its pixels to the right.
+Mask distancesFrom(const Mask& from, int most) {
+    Mask distances{from.width, std::vector<uint8_t>(from.set.size())};
+    const auto farthest = static_cast<uint8_t>(std::min(most, 254));
+    for (size_t pixel = 0; pixel < from.set.size(); ++pixel) {
+        distances.set[pixel] = from.set[pixel] != 0 ? 0 : farthest;
+    }
+    const int width = distances.width;
+    for (int y = 0; y < distances.height(); ++y) {
+        uint8_t* row = &distances.at(0, y);
+        if (y > 0) {
+            passOn(row - width, row, width);
+        }
+        for (int x = 1; x < width; ++x) {
+            row[x] = nearer(row[x], row[x - 1]);
+        }
+    }
+    for (int y = distances.height() - 1; y >= 0; --y) {
+        uint8_t* row = &distances.at(0, y);
+        if (y + 1 < distances.height()) {
+            passOn(row + width, row, width);
+        }
+        for (int x = width - 2; x >= 0; --x) {
+            row[x] = nearer(row[x], row[x + 1]);
+        }
+    }
+    return distances;
 }
 
 // The pixels that a path through the pixels of `through`, from side to side, leads to from a set
@@ -158,12 +206,14 @@ Leftovers::Leftovers(Snapshot& food, const Rect& box, double scale)
       bitePixels_(kBiteArea * scale * scale),
       crumbPixels_(kCrumbArea * scale * scale),
       shadowPixels_(static_cast<int>(std::ceil(kShadowReach * scale))),
+      softEdgePixels_(static_cast<int>(std::ceil(kSoftEdge * scale))),
       fringePixels_(static_cast<int>(std::ceil(kFringe * scale))),
       solid_(std::max(box_.top - box_.bottom, 0)),
       shows_(solid_.size()) {
     look(whole());
     wasSolid_ = solid_;
     pieces_ = findPieces(solid_);
+    untouchedDistances_ = distancesFrom(maskOf(solid_, whole()), shadowPixels_).set;
 }
 
 void Leftovers::eat(const Rect& bitten) {
@@ -254,12 +304,21 @@ void Leftovers::cutAway(PixelBox part, const Runs& eaten) {
     const PixelBox looked = grownBy(cut, shadowPixels_).overlap(whole());
     const Mask shows = maskOf(shows_, looked);
     const Mask gone = maskOf(eaten, looked);
-    // The shadows that are left lie by what is left solid.
+    const Mask solid = maskOf(solid_, looked);
+    // The shadows and soft edges that are left lie by what is left solid, and no farther from it
+    // than the untouched dish had them, or than a soft edge reaches: where the food that one lay
+    // by is eaten, it does not reach out alone from what is left.
+    const Mask fromSolid = distancesFrom(solid, shadowPixels_);
     Mask shadow = shows;
-    for (size_t pixel = 0; pixel < shadow.set.size(); ++pixel) {
-        shadow.set[pixel] = shows.set[pixel] != 0 && gone.set[pixel] == 0;
+    for (int y = 0; y < shadow.height(); ++y) {
+        for (int x = 0; x < shadow.width; ++x) {
+            const int farthest = std::max<int>(
+                softEdgePixels_, untouchedDistance(x + looked.left, y + looked.bottom));
+            shadow.at(x, y) =
+                shows.at(x, y) != 0 && gone.at(x, y) == 0 && fromSolid.at(x, y) <= farthest;
+        }
     }
-    const Mask kept = reachedFrom(maskOf(solid_, looked), shadow, shadowPixels_);
+    const Mask kept = reachedFrom(solid, shadow, shadowPixels_);
     const Mask nearKept = grown(kept, fringePixels_);
     Image shape{cut.right - cut.left, cut.top - cut.bottom,
                 std::vector<Pixel>(static_cast<size_t>(cut.area()))};

@@ -243,6 +243,17 @@ struct Served {
     const char* food;
 };
 
+void PrintTo(const Served& served, std::ostream* out) {
+    *out << served.scene;
+}
+
+const Served kEatenDishes[] = {
+    {"Fruit_Bowl3", "FB_screen3_bowl_back.png", "FB_screen3_bowl_fruit_1.png"},
+    {"Paneer_Roll4", "PR_screen4_plate.png", "PR_screen4_plate_paneer_roll.png"},
+    {"Salad_Level4", "S_screen3_bowl_back.png", "S_screen3_bowl_salad.png"},
+    {"Sandwich_Level3", "sw3_plate.png", "sw3_bread.png"},
+};
+
 // The share of the food's picture that is drawn at a point of the screen or next to it, from 0
 // to 255.
 int foodAt(const Image& food, const NodeInfo& node, Vec2 point) {
@@ -260,17 +271,11 @@ int foodAt(const Image& food, const NodeInfo& node, Vec2 point) {
 }
 
 TEST(Eating, BitesTakeOnlyTheFoodAndLeaveTheDishWhole) {
-    const Served dishes[] = {
-        {"Fruit_Bowl3", "FB_screen3_bowl_back.png", "FB_screen3_bowl_fruit_1.png"},
-        {"Paneer_Roll4", "PR_screen4_plate.png", "PR_screen4_plate_paneer_roll.png"},
-        {"Salad_Level4", "S_screen3_bowl_back.png", "S_screen3_bowl_salad.png"},
-        {"Sandwich_Level3", "sw3_plate.png", "sw3_bread.png"},
-    };
     // Over the food and its edges, and over the rim, as parts of the dish's box.
     const Vec2 bites[] = {{0.5, 0.5}, {0.2, 0.5}, {0.8, 0.55}, {0.5, 0.85},
                           {0.5, 0.2}, {0.1, 0.4}, {0.9, 0.35}, {0.3, 0.75}};
     for (const Size size : {Size{768, 1024}, Size{1080, 2340}}) {
-        for (const Served& served : dishes) {
+        for (const Served& served : kEatenDishes) {
             SCOPED_TRACE(testing::Message() << served.scene << " on " << size.width);
             Player player({.size = size});
             player.open(served.scene);
@@ -306,6 +311,8 @@ constexpr uint8_t kFoodShows = 16;
 constexpr uint8_t kFoodSolid = 128;
 // In square design units: a part that a bite cuts off and is no larger is an island in the hole.
 constexpr double kBiteArea = 10000;
+// In design units: how far the soft edge of food reaches beyond where it is solid.
+constexpr double kSoftEdge = 2;
 
 // The piece of each pixel of a box of a still picture, from its bottom row, or -1 where it is less
 // opaque than given.
@@ -323,6 +330,54 @@ std::vector<int> piecesIn(const Image& still, const Rect& dish, uint8_t leastAlp
         }
     }
     return pieceAt;
+}
+
+// How far each pixel of a box of a still picture lies from solid food, in steps to any of its eight
+// neighbours, from its bottom row; -1 where there is no solid food.
+std::vector<int> distancesFromFood(const Image& still, const Rect& dish) {
+    const PixelBox box = PixelBox::around(dish);
+    const int width = box.right - box.left;
+    const int height = box.top - box.bottom;
+    std::vector<int> distances = piecesIn(still, dish, kFoodSolid);
+    std::vector<int> reached;
+    for (int pixel = 0; pixel < std::ssize(distances); ++pixel) {
+        distances[pixel] = distances[pixel] >= 0 ? 0 : -1;
+        if (distances[pixel] == 0) {
+            reached.push_back(pixel);
+        }
+    }
+    for (size_t next = 0; next < reached.size(); ++next) {
+        const int x = reached[next] % width;
+        const int y = reached[next] / width;
+        for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny) {
+            for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx) {
+                if (int& distance = distances[static_cast<size_t>(ny) * width + nx]; distance < 0) {
+                    distance = distances[reached[next]] + 1;
+                    reached.push_back(ny * width + nx);
+                }
+            }
+        }
+    }
+    return distances;
+}
+
+// The first pixel of a box of a still picture that shows food farther from solid food than the
+// untouched dish had it, and than a soft edge reaches: a shadow or an edge left standing apart.
+std::optional<Vec2> edgeApart(const Image& still, const Rect& dish,
+                              const std::vector<int>& untouched, double unit) {
+    const PixelBox box = PixelBox::around(dish);
+    const int width = box.right - box.left;
+    const int softEdge = static_cast<int>(std::ceil(kSoftEdge * unit));
+    const std::vector<int> now = distancesFromFood(still, dish);
+    for (size_t pixel = 0; pixel < now.size(); ++pixel) {
+        const int x = box.left + static_cast<int>(pixel) % width;
+        const int y = box.bottom + static_cast<int>(pixel) / width;
+        const bool beyond = now[pixel] < 0 || now[pixel] > std::max(untouched[pixel], softEdge);
+        if (still.at(x, y).alpha >= kFoodShows && beyond) {
+            return Vec2{static_cast<double>(x), static_cast<double>(y)};
+        }
+    }
+    return std::nullopt;
 }
 
 // How many pieces of the food now lie apart from the largest part of the piece that they were of
@@ -380,38 +435,41 @@ std::vector<Vec2> bitesAllOver(const Rect& box, double unit, bool hereAndThere) 
     return bites;
 }
 
-TEST(Eating, NoBiteLeavesAPieceOfFoodApartAndTheLastLeavesNothing) {
-    const std::pair<const char*, const char*> plates[] = {
-        {"Paneer_Roll4", "PR_screen4_plate.png"},
-        {"Sandwich_Level3", "sw3_plate.png"},
-    };
-    for (const Size size : {Size{768, 1024}, Size{1080, 2340}, Size{1536, 2048}}) {
+class AnEatenDish : public testing::TestWithParam<Served> {};
+INSTANTIATE_TEST_SUITE_P(, AnEatenDish, testing::ValuesIn(kEatenDishes),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+TEST_P(AnEatenDish, KeepsNoPieceOrEdgeOfFoodApartAndTheLastBiteLeavesNothing) {
+    for (const Size size : {Size{720, 1600}, Size{768, 1024}, Size{1080, 2340}, Size{1536, 2048}}) {
         const double unit = std::min(size.width / 768, size.height / 1024);
-        for (const auto& [scene, plate] : plates) {
-            for (const bool hereAndThere : {false, true}) {
-                SCOPED_TRACE(testing::Message() << scene << " on " << size.width
-                                                << (hereAndThere ? ", here and there" : ""));
-                Player player({.size = size});
-                player.open(scene);
-                player.waitForInput();
-                const Rect dish = player.find(plate).box;
-                std::map<uint8_t, std::vector<int>> beforeTheBite;
-                for (const uint8_t alpha : {kFoodShows, kFoodSolid}) {
-                    beforeTheBite[alpha] = piecesIn(player.stills().at(0), dish, alpha);
-                }
-                for (const Vec2 bite : bitesAllOver(dish, unit, hereAndThere)) {
-                    player.tap(bite);
-                    const Image left = player.stills().at(0);
-                    for (auto& [alpha, before] : beforeTheBite) {
-                        std::vector<int> after = piecesIn(left, dish, alpha);
-                        ASSERT_EQ(islandsCutOff(before, after, kBiteArea * unit * unit), 0)
-                            << "after the bite at " << bite.x << ", " << bite.y << ", seen from "
-                            << int{alpha};
-                        before = std::move(after);
-                    }
-                }
-                EXPECT_THAT(piecesIn(player.stills().at(0), dish, 1), Each(-1)) << "not a speck";
+        for (const bool hereAndThere : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size.width << "x" << size.height
+                                            << (hereAndThere ? ", here and there" : ""));
+            Player player({.size = size});
+            player.open(GetParam().scene);
+            player.waitForInput();
+            const Rect dish = player.find(GetParam().dish).box;
+            std::map<uint8_t, std::vector<int>> beforeTheBite;
+            for (const uint8_t alpha : {kFoodShows, kFoodSolid}) {
+                beforeTheBite[alpha] = piecesIn(player.stills().at(0), dish, alpha);
             }
+            const std::vector<int> untouched = distancesFromFood(player.stills().at(0), dish);
+            for (const Vec2 bite : bitesAllOver(dish, unit, hereAndThere)) {
+                player.tap(bite);
+                const Image left = player.stills().at(0);
+                for (auto& [alpha, before] : beforeTheBite) {
+                    std::vector<int> after = piecesIn(left, dish, alpha);
+                    ASSERT_EQ(islandsCutOff(before, after, kBiteArea * unit * unit), 0)
+                        << "after the bite at " << bite.x << ", " << bite.y << ", seen from "
+                        << int{alpha};
+                    before = std::move(after);
+                }
+                const std::optional<Vec2> apart = edgeApart(left, dish, untouched, unit);
+                ASSERT_FALSE(apart)
+                    << "after the bite at " << bite.x << ", " << bite.y
+                    << ", a shadow or edge apart at " << apart->x << ", " << apart->y;
+            }
+            EXPECT_THAT(piecesIn(player.stills().at(0), dish, 1), Each(-1)) << "not a speck";
         }
     }
 }
