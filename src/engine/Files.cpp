@@ -38,25 +38,6 @@ constexpr int kMostLeftoverEntries = 1000;
 constexpr auto kLockPatience = std::chrono::milliseconds(200);
 constexpr auto kLockRetry = std::chrono::milliseconds(1);
 
-// Closes the file when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int number) : number_(number) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (isOpen()) {
-            close(number_);
-        }
-    }
-
-    bool isOpen() const { return number_ >= 0; }
-    int number() const { return number_; }
-
-private:
-    int number_;
-};
-
 FileReading unreadable(std::string why) {
     return {.outcome = FileReading::Outcome::Unreadable, .why = std::move(why)};
 }
@@ -215,17 +196,18 @@ bool writeFile(const std::filesystem::path& file, std::string_view bytes) {
     return true;
 }
 
-FolderLock::FolderLock(const std::filesystem::path& file) : folder_(openFolderOf(file)) {
-    if (folder_ >= 0 && !lockWithin(folder_, kLockPatience)) {
-        logWarning("Cannot lock the folder of %s; going on without", file.c_str());
+Descriptor::~Descriptor() {
+    if (isOpen()) {
+        close(number_);
     }
 }
 
-// Closing the folder lets go of its lock.
-FolderLock::~FolderLock() {
-    if (folder_ >= 0) {
-        close(folder_);
+Descriptor lockFolderOf(const std::filesystem::path& file) {
+    const int folder = openFolderOf(file);
+    if (folder >= 0 && !lockWithin(folder, kLockPatience)) {
+        logWarning("Cannot lock the folder of %s; going on without", file.c_str());
     }
+    return Descriptor(folder);
 }
 
 std::string makeFolder(const std::filesystem::path& folder) {

@@ -27,20 +27,26 @@ std::optional<std::string> readFile(const std::filesystem::path& file, size_t mo
 // A failure is logged.
 bool writeFile(const std::filesystem::path& file, std::string_view bytes);
 
-// An advisory lock on the folder that a file lies in, held while this lasts, so that programs that
-// each read the file and write it again take turns. It is waited for briefly at most: where it is
-// not had by then, or the folder cannot be locked, the caller goes on without. Nothing is made in
-// the folder for it.
-class FolderLock {
+// Closes the file when it goes.
+class Descriptor {
 public:
-    explicit FolderLock(const std::filesystem::path& file);
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock();
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor();
+
+    bool isOpen() const { return number_ >= 0; }
+    int number() const { return number_; }
 
 private:
-    int folder_;
+    int number_;
 };
+
+// Takes an advisory lock on the folder that a file lies in, held until the folder's descriptor
+// goes, so that programs that each read the file and write it again take turns. It is waited for
+// briefly at most: where it is not had by then, or the folder cannot be locked, the caller goes on
+// without. Nothing is made in the folder for it.
+Descriptor lockFolderOf(const std::filesystem::path& file);
 
 // Makes the folder, and those that it lies in, where they are not there, for the user alone. Empty
 // if it is a folder then, or else why it cannot be one, in words for the user. Nothing is made of a

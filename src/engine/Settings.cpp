@@ -90,7 +90,7 @@ void Settings::save() {
     if (!isKept_) {
         return;
     }
-    const FolderLock turn(file_);
+    const Descriptor turn = lockFolderOf(file_);
     Stored stored = readStored(file_);
     isKept_ = isReadable(stored, file_, "playing on without saving");
     if (!isKept_) {
