@@ -8,7 +8,6 @@
 namespace mirabun {
 namespace {
 
-constexpr const char* kSettingsFile = "settings.json";
 // After a stall the game carries on where it was; it does not rush to catch up.
 constexpr double kLongestCatchUp = 0.1;
 constexpr double kWholePixel = 0.5;
@@ -46,9 +45,7 @@ Engine::Engine(EngineOptions options)
     : options_(withWritableFolder(std::move(options))),
       random_(options_.seed),
       settings_(writablePath(kSettingsFile)),
-      http_(options_.http) {
-    removeLeftovers(options_.writableFolder);
-}
+      http_(options_.http) {}
 
 void Engine::openView(const std::string& title, const ContextAttributes& attributes,
                       WindowSize size) {

@@ -41,6 +41,9 @@ public:
 // folder that it needs and cannot make.
 class Engine {
 public:
+    // In the writable folder.
+    static constexpr const char* kSettingsFile = "settings.json";
+
     explicit Engine(EngineOptions options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -52,6 +55,7 @@ public:
 
     std::filesystem::path assetPath(const std::string& name) const;
     std::filesystem::path writablePath(const std::string& name) const;
+    const std::filesystem::path& writableFolder() const { return options_.writableFolder; }
     // Logs, once, that an asset did not load.
     void reportMissing(const std::string& name);
     uint32_t random() { return static_cast<uint32_t>(random_()); }

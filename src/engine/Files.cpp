@@ -117,16 +117,20 @@ bool lockWithin(int folder, std::chrono::steady_clock::duration patience) {
     return true;
 }
 
-// A name that createTemporary gives: the file's, a number and the end.
-bool isTemporaryName(std::string_view name) {
+// A name that createTemporary gives to one of the files: the file's, a number and the end.
+bool isTemporaryName(std::string_view name, const std::vector<std::string>& files) {
     if (!name.ends_with(kTemporaryEnd)) {
         return false;
     }
     name.remove_suffix(kTemporaryEnd.size());
     const size_t dot = name.rfind('.');
-    const std::string_view number = dot == std::string_view::npos ? "" : name.substr(dot + 1);
-    return dot > 0 && !number.empty() &&
-           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    if (dot == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view number = name.substr(dot + 1);
+    return !number.empty() &&
+           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }) &&
+           std::ranges::find(files, name.substr(0, dot)) != files.end();
 }
 
 // Whether the system refuses a name so long, which it might do only once the folders on the way to
@@ -221,7 +225,7 @@ std::string makeFolder(const std::filesystem::path& folder) {
     return error ? error.message() : "";
 }
 
-void removeLeftovers(const std::filesystem::path& folder) {
+void removeLeftovers(const std::filesystem::path& folder, const std::vector<std::string>& files) {
     const time_t abandoned = std::time(nullptr) - kAbandonedAfterSeconds;
     std::error_code error;
     int looked = 0;
@@ -231,7 +235,7 @@ void removeLeftovers(const std::filesystem::path& folder) {
         const std::filesystem::path& name = entry->path();
         struct stat status {};
         // A link is removed itself, and what it names is never touched.
-        if (isTemporaryName(name.filename().string()) && lstat(name.c_str(), &status) == 0 &&
+        if (isTemporaryName(name.filename().string(), files) && lstat(name.c_str(), &status) == 0 &&
             (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) && status.st_mtime < abandoned) {
             unlink(name.c_str());
         }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mirabun {
 
@@ -53,10 +54,10 @@ Descriptor lockFolderOf(const std::filesystem::path& file);
 // name too long.
 std::string makeFolder(const std::filesystem::path& folder);
 
-// Removes what writes that were cut short, by the end of the program, left of their temporary files
-// in the folder, once they are old enough that no write can still be going on. Only so many entries
-// are looked at.
-void removeLeftovers(const std::filesystem::path& folder);
+// Removes what writes of the files named that were cut short, by the end of the program, left of
+// their temporary files in the folder, once they are old enough that no write can still be going
+// on. Whatever else is in the folder is left as it is. Only so many entries are looked at.
+void removeLeftovers(const std::filesystem::path& folder, const std::vector<std::string>& files);
 
 // A name with a number in it: numbered("title", 2, ".png") is "title2.png".
 std::string numbered(std::string_view start, int number, std::string_view end = "");

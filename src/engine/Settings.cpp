@@ -86,6 +86,13 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
     values_ = std::move(stored.values);
 }
 
+void Settings::flush() {
+    const std::scoped_lock lock(mutex_);
+    if (!unsaved_.empty()) {
+        save();
+    }
+}
+
 void Settings::save() {
     if (!isKept_) {
         return;

@@ -11,7 +11,8 @@ namespace mirabun {
 
 // The persistent key-value store. A key that was never written reads as false, 0 or empty. Every
 // change is saved at once, but for a file that is there and cannot be read, which is never written
-// over: its changes last for the run. Safe across threads.
+// over: its changes last for the run. A change that could not be written, on a full disk, stays to
+// be written with the next save. Safe across threads.
 //
 // Another game may play on the same file. A save reads the file again and writes onto what it
 // holds only the keys that this game has changed since its last save, so that what the other wrote
@@ -27,6 +28,8 @@ public:
     void setBool(const std::string& key, bool value) { set(key, value); }
     void setInt(const std::string& key, int value) { set(key, value); }
     void setString(const std::string& key, const std::string& value) { set(key, value); }
+    // Saves the changes that could not be written yet, if there are any.
+    void flush();
 
     using Values = std::map<std::string, std::variant<bool, int, std::string>>;
 

@@ -30,7 +30,7 @@ void NewGameAdvert::requestNewGameIconWeb() {
     } else if (AdmobHelper::isInternetConnected()) {
         requestFeed(*this,
                     {"/webservice/api/singlegame/47",
-                     "singlegame.json",
+                     kSingleGameFile,
                      "singlegame",
                      {"icon", "ituneslink"}},
                     {.onEntries = [this](const auto& entries) { onFeed(entries); }});

@@ -8,16 +8,11 @@
 namespace mirabun {
 namespace {
 
-constexpr int kSlots = 5;
 constexpr int kDimming = 145;
 // The close button barely grows while pressed.
 constexpr double kCloseZoom = 0.01;
 // Where the poster waits before it rises and after it has fallen, in design units.
 constexpr double kBelowScreenY = -1500;
-
-std::string cacheFile(int slot) {
-    return numbered("webPoster", slot, ".png");
-}
 
 // How far the poster bounces past its place, in design units.
 double bounce() {
@@ -56,7 +51,7 @@ void RingAlert::requestPoster() {
     const char* pictureField = game.isLandscape() ? "bannerlandscape" : "bannerportrait";
     requestFeed(*this,
                 {"/webservice/api/banner/47",
-                 "bannerFile.json",
+                 kBannerFeedFile,
                  numbered("banner", slot_),
                  {pictureField, "ituneslink"}},
                 {.onEntries = [this](const auto& entries) { onFeed(entries); },
@@ -76,7 +71,7 @@ void RingAlert::onFeed(const std::vector<FeedEntry>& entries) {
                                     std::bind_front(&RingAlert::onPicture, this));
     } else {
         showCachedPicture([this] {
-            for (int slot = 1; slot <= kSlots; ++slot) {
+            for (int slot = 1; slot <= kPosterSlots; ++slot) {
                 settings().setBool(key::posterCached(slot), false);
             }
             game.webPosterGameLink.clear();
@@ -90,7 +85,7 @@ void RingAlert::onPicture(TexturePtr picture) {
 }
 
 void RingAlert::showCachedPicture(Callback onNone) {
-    unpackPictureFile(*this, engine().writablePath(cacheFile(slot_)), kMostImagePixels,
+    unpackPictureFile(*this, engine().writablePath(posterFile(slot_)), kMostImagePixels,
                       [this, onNone = std::move(onNone)](TexturePtr picture) {
                           picture ? appear(std::move(picture)) : onNone();
                       });
@@ -139,7 +134,7 @@ void RingAlert::generatePosterImage() const {
     settings().setString(key::posterLink(slot_), "");
     settings().setBool(key::posterCached(slot_), false);
     if (isSafeLink(game.webPosterGameLink)) {
-        keepPicture(target.read(), engine().writablePath(cacheFile(slot_)),
+        keepPicture(target.read(), engine().writablePath(posterFile(slot_)),
                     [slot = slot_, link = game.webPosterGameLink, closed = isClosed_] {
                         settings().setString(key::posterLink(slot), link);
                         // A poster closed while it was being kept is cached now.
@@ -172,7 +167,7 @@ void RingAlert::onwebClose() {
         *isClosed_ = true;
         settings().setBool(key::posterCached(slot_), isKept());
         settings().setInt(key::kLastPoster, slot_);
-        settings().setInt(key::kPosterTurn, slot_ < kSlots ? slot_ + 1 : 1);
+        settings().setInt(key::kPosterTurn, slot_ < kPosterSlots ? slot_ + 1 : 1);
         posterSprite->run(
             sequence(hop(0.3, bounce()), hop(0.3, -bounce()), moveTo(0.4, belowScreen()), done));
     } else {

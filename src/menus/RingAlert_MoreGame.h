@@ -6,8 +6,6 @@
 
 namespace mirabun {
 
-inline constexpr const char* kMoreGamesFile = "moregame.json";
-
 // The scrolling list of more games. It downloads the icons one after another; once all are held,
 // every later list is built at once, without the network.
 class RingAlert_MoreGame : public Popup {

@@ -1,6 +1,7 @@
 #include "shell/GameApplication.h"
 
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "shell/GameState.h"
 #include "shell/Music.h"
 #include "shell/ScreenManager.h"
@@ -33,6 +34,7 @@ void prepareSettings() {
 
 GameApplication::~GameApplication() {
     if (launched_) {
+        settings().flush();
         audio().shutDown();
         // The state holds textures, which must go before the view.
         game = {};
@@ -44,6 +46,8 @@ void GameApplication::launch() {
         engine().openView("My Game", kContextAttributes, WindowSize::Exact);
     }
     launched_ = true;
+    // Before the game writes any of its files.
+    removeLeftovers(engine().writableFolder(), keptFiles());
     detectOrientation();
     prepareSettings();
     game.bannerAdLocation = BannerPlace::Bottom;
@@ -54,6 +58,8 @@ void GameApplication::launch() {
 
 void GameApplication::enterBackground() {
     engine().stop();
+    // The app may be ended in the background without a word.
+    settings().flush();
     audio().pauseMusic();
     // Effects are never taken up again.
     audio().stopEffects();

@@ -1,5 +1,6 @@
 #include "shell/GameState.h"
 
+#include "engine/Engine.h"
 #include "engine/Files.h"
 
 namespace mirabun {
@@ -17,6 +18,19 @@ std::string key::posterLink(int slot) {
 
 std::string key::videoItem(int item) {
     return numbered("V4VC_PlayVideo", item);
+}
+
+std::string posterFile(int slot) {
+    return numbered("webPoster", slot, ".png");
+}
+
+std::vector<std::string> keptFiles() {
+    std::vector<std::string> files{Engine::kSettingsFile, kPhotoFile, kMoreGamesFile,
+                                   kBannerFeedFile, kSingleGameFile};
+    for (int slot = 1; slot <= kPosterSlots; ++slot) {
+        files.push_back(posterFile(slot));
+    }
+    return files;
 }
 
 }  // namespace mirabun

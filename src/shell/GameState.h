@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Texture.h"
 
@@ -101,7 +102,15 @@ std::string posterLink(int slot);
 std::string videoItem(int item);
 }  // namespace key
 
-// The photo of the dish, in the writable folder.
+// The files that the game keeps in the writable folder: the photo of the dish, the copies of the
+// feeds, and the posters, one in each slot from 1.
 inline constexpr const char* kPhotoFile = "RenderedImage.jpg";
+inline constexpr const char* kMoreGamesFile = "moregame.json";
+inline constexpr const char* kBannerFeedFile = "bannerFile.json";
+inline constexpr const char* kSingleGameFile = "singlegame.json";
+inline constexpr int kPosterSlots = 5;
+std::string posterFile(int slot);
+// Those, and the engine's settings.
+std::vector<std::string> keptFiles();
 
 }  // namespace mirabun

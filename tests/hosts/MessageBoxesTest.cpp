@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "driver/Driver.h"
 #include "hosts/desktop/MessageBoxes.h"
 #include "support/StandIn.h"
@@ -14,17 +17,25 @@ std::string run(const MessageBoxes::Message& message) {
     return "3|" + message.parent + "|" + message.title + "|" + message.text + "|\n";
 }
 
-// Answers each box as it comes up, until none is up.
+// Far longer than the stand-in takes to note a run and to end.
+constexpr auto kPatience = std::chrono::seconds(10);
+constexpr auto kNap = std::chrono::milliseconds(1);
+
+// Answers each box as it comes up, until none is up. It gives up, failing, where more than one is
+// up, as one answer would then leave the others waiting, or where they never end.
 class Player {
 public:
     explicit Player(const StandIn& box) : box_(box) {}
 
     void answerAll(MessageBoxes& boxes) {
+        const auto givenUp = std::chrono::steady_clock::now() + kPatience;
         for (; boxes.isShowing(); boxes.poll()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), givenUp) << "a box is never answered";
             if (shown() > answered_) {
-                EXPECT_EQ(shown(), ++answered_) << "one box at a time";
+                ASSERT_EQ(shown(), ++answered_) << "one box at a time";
                 box_.goAhead();
             }
+            std::this_thread::sleep_for(kNap);
         }
     }
 

@@ -45,6 +45,32 @@ TEST(Application, ASecondRunKeepsTheSoundSwitchAndLocksTheVideoItems) {
     EXPECT_TRUE(settings().getBool("V4VC_VideoAdd"));
 }
 
+TEST(Application, AChangeThatCouldNotBeWrittenIsWrittenAtTheLatestInTheBackgroundOrAtTheEnd) {
+    for (const bool background : {true, false}) {
+        SCOPED_TRACE(background ? "in the background" : "at the end");
+        const TemporaryFolder data;
+        const std::filesystem::path file = data.path() / "settings.json";
+        {
+            Player player({.data = data.path()});
+            player.waitForInput();
+            {
+                const FileSizeLimit fullDisk(0);
+                player.tapOn("BT_Sound.png");
+            }
+            EXPECT_THAT(player.named("log"), Contains(HasSubstr("Cannot write")));
+            EXPECT_TRUE(Settings(file).getBool("isSound"));
+            if (background) {
+                player.background();
+                EXPECT_FALSE(Settings(file).getBool("isSound"));
+            }
+        }
+        Player player({.data = data.path()});
+        player.waitForInput();
+        EXPECT_TRUE(player.sees("BT_Mute.png"));
+        EXPECT_THAT(player.named("music"), testing::IsEmpty());
+    }
+}
+
 TEST(Application, DamagedSettingsAreReplacedByTheDefaults) {
     const std::string deep = R"({"isFirstTime": true, "getPosterTurnIndex": 3, "a": )" +
                              std::string(json::kMostDepth, '[') +
@@ -118,7 +144,8 @@ TEST(Application, WritesItsFilesAfreshAndNeverThroughALinkInTheWay) {
     }
 }
 
-TEST(Application, ClearsAwayTheTemporaryFilesOfWritesCutShortButNothingElse) {
+// In a folder that holds other files too, as --data may name.
+TEST(Application, ClearsAwayTheTemporaryFilesOfItsOwnWritesCutShortButNothingElse) {
     const TemporaryFolder data;
     const TemporaryFolder elsewhere;
     const std::filesystem::path victim = elsewhere.path() / "kept";
@@ -133,10 +160,15 @@ TEST(Application, ClearsAwayTheTemporaryFilesOfWritesCutShortButNothingElse) {
         return file;
     };
     const std::array cutShort{leave("settings.json.8812734.part", true),
-                              leave("RenderedImage.jpg.5.part", true)};
-    const std::array kept{leave("settings.json.77.part", false), leave("notes.part", true),
-                          leave("poster.part.jpg", true), leave("a.b.part", true)};
-    const std::filesystem::path link = data.path() / "mg.json.31.part";
+                              leave("RenderedImage.jpg.5.part", true),
+                              leave("webPoster3.png.60.part", true)};
+    const std::array kept{
+        leave("settings.json.77.part", false), leave("notes.part", true),
+        leave("poster.part.jpg", true),        leave("a.b.part", true),
+        leave("holiday.2019.part", true),      leave("Scan of passport.2.part", true),
+        leave("settings.json.part", true),     leave("xsettings.json.4.part", true),
+        leave("webPoster6.png.7.part", true)};
+    const std::filesystem::path link = data.path() / "moregame.json.31.part";
     std::filesystem::create_symlink(victim, link);
     const timespec hourAgo{std::time(nullptr) - 3600, 0};
     const std::array times{hourAgo, hourAgo};
@@ -144,7 +176,7 @@ TEST(Application, ClearsAwayTheTemporaryFilesOfWritesCutShortButNothingElse) {
     std::filesystem::create_directory(data.path() / "box.12.part");
 
     const Player player({.data = data.path()});
-    for (const std::filesystem::path& file : {cutShort[0], cutShort[1], link}) {
+    for (const std::filesystem::path& file : {cutShort[0], cutShort[1], cutShort[2], link}) {
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)))
             << file.filename();
     }
