@@ -62,6 +62,8 @@ public:
     void setIcon(const Image& image);
     // The X window, for the dialogs that belong to it; 0 where the window is no X window.
     unsigned long xWindow() const;
+    // For a host's own calls to SDL.
+    SDL_Window* sdlWindow() const { return window_; }
     // Returns when all that was drawn is on the canvas.
     void finish() const;
 

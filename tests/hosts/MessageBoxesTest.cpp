@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -14,7 +15,8 @@ const MessageBoxes::Message kKept{"Your photo", "It is kept in /a b", "42"};
 const MessageBoxes::Message kNotKept{"Your photo", "It could not be kept in /a b", "42"};
 
 std::string run(const MessageBoxes::Message& message) {
-    return "3|" + message.parent + "|" + message.title + "|" + message.text + "|\n";
+    return "4|" + std::to_string(getpid()) + "|" + message.parent + "|" + message.title + "|" +
+           message.text + "|\n";
 }
 
 // Far longer than the stand-in takes to note a run and to end.

@@ -6,6 +6,7 @@ usage: desktop_host.py BUILD_FOLDER
 import contextlib
 import os
 import re
+import resource
 import shutil
 import signal
 import socket
@@ -19,7 +20,10 @@ import unittest
 from pathlib import Path
 
 GAME = Path(sys.argv.pop(1)).resolve() / "mirabun"
+BOX_PROGRAM = GAME.with_name("mirabun-message")
 PATIENCE_SECONDS = 240
+# Far longer than a process takes to end once it is told to, however busy the machine.
+MOMENT_SECONDS = 20
 # Well within the time after which a client of a sound server that never answers gives up, 30 s.
 SOUND_SERVER_PATIENCE_SECONDS = 10
 # Root without the powers to pass over the modes of files, as a user who is not root is barred,
@@ -69,6 +73,26 @@ def running(*command, **options):
                 process.kill()
 
 
+def processes(matching):
+    """The numbers of the processes whose folders in /proc match."""
+    found = []
+    for process in Path("/proc").iterdir():
+        try:
+            if process.name.isdigit() and matching(process):
+                found.append(int(process.name))
+        except OSError:  # It has ended, or is another user's.
+            pass
+    return found
+
+
+def wait_for(done, failure):
+    """A moment at the most."""
+    deadline = time.monotonic() + MOMENT_SECONDS
+    while not done():
+        assert time.monotonic() < deadline, failure
+        time.sleep(0.1)
+
+
 class SilentSoundServer:
     """A sound server that takes every connection and never answers; its clients give up only
     after many seconds."""
@@ -102,7 +126,8 @@ class SilentSoundServer:
 class Desktop:
     """An X server, with the window manager that is named if any, and the game's window on it."""
 
-    def __init__(self, stack, stderr=None, screen=(800, 600), window_manager=None, **environment):
+    def __init__(self, stack, stderr=None, screen=(800, 600), window_manager=None, ignored=(),
+                 **environment):
         self.stack = stack
         self.folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
         self.screen = screen
@@ -126,9 +151,15 @@ class Desktop:
                                         stderr=subprocess.DEVNULL))
             check = "_NET_SUPPORTING_WM_CHECK"  # Which the manager sets once it runs.
             self.repeat_until(lambda: "window id" in self.xprop("-root", check))
+        def start():
+            """As a launcher may start it, with signals ignored; and keeping no core if it fails."""
+            for number in ignored:
+                signal.signal(number, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+
         self.game = stack.enter_context(
             running(GAME, "--data", self.folder / "data", env=self.environment, cwd="/",
-                    stderr=stderr, text=True)
+                    stderr=stderr, text=True, preexec_fn=start)
         )
         self.window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Mirabun$")
 
@@ -138,10 +169,10 @@ class Desktop:
             command, env=self.environment, text=True, timeout=PATIENCE_SECONDS
         ).strip()
 
-    def click(self, x, y):
-        """At a point of the design screen."""
+    def click(self, x, y, *action):
+        """At a point of the design screen, or the other action of the mouse that is named."""
         self.xdotool("mousemove", "--window", self.window, (WINDOW[0] - 384 + x) // 2,
-                     (1024 - y) // 2, "click", 1)
+                     (1024 - y) // 2, *(action or ("click", 1)))
 
     def screen_dump(self):
         """The screen's pixels as bytes of BGRX, where they start, and the bytes of a row."""
@@ -247,6 +278,23 @@ class Desktop:
         owner = re.search(r"# (0x[0-9a-f]+)", self.xprop("-id", box, "WM_TRANSIENT_FOR"))
         return box, owner and int(owner[1], 16)
 
+    def box_programs(self):
+        """The processes of the message boxes on this display, whatever started them."""
+        display = f"\0DISPLAY={self.environment['DISPLAY']}\0".encode()
+        return processes(lambda process: (process / "exe").readlink() == BOX_PROGRAM and
+                         display in b"\0" + (process / "environ").read_bytes())
+
+    def share_until_the_box_is_up(self):
+        """The box that says where the photo is, once its program and the process that draws it
+        both run."""
+        self.game.send_signal(signal.SIGUSR2)
+        box, _ = self.message_box()
+        self.repeat_until(lambda: len(self.box_programs()) == 2)
+        return box
+
+    def wait_until_the_boxes_go(self):
+        wait_for(lambda: not self.message_boxes() and not self.box_programs(), "the box stays")
+
     def drag_the_box(self, *places):
         """Drags the box that says where the photo is from place to place, by its left and top."""
         [box] = self.message_boxes()
@@ -254,9 +302,15 @@ class Desktop:
             self.xdotool("windowmove", "--sync", box, left, top)
 
     def answer(self, box):
-        """Answers the box with the Return key, and waits for it to go."""
+        """Answers the box with the Return key, and waits for it to go and for the game to hear
+        that its program has ended."""
         self.xdotool("windowfocus", box, "key", "Return")
-        self.repeat_until(lambda: not self.message_boxes())
+        self.repeat_until(lambda: not self.message_boxes() and not self.started())
+
+    def started(self):
+        """The processes that the game has started and not yet heard the end of."""
+        parent = f"\nPPid:\t{self.game.pid}\n"
+        return processes(lambda process: parent in (process / "status").read_text())
 
     def repeat_until(self, done, act=lambda: None):
         deadline = time.monotonic() + PATIENCE_SECONDS
@@ -503,13 +557,11 @@ class DesktopHost(unittest.TestCase):
             ("covered wholly", Desktop.cover, 0, 0, WINDOW[0] + 20, WINDOW[1] + 20),
             ("minimised and brought back", Desktop.minimise),
         ]
-        viewers = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        (viewers / "xdg-open").write_text("#!/bin/sh\nexit 4\n")
-        (viewers / "xdg-open").chmod(0o755)
+        viewers = self.failing_viewers()
         for window_manager in (None, "openbox"):
             with contextlib.ExitStack() as stack:
                 desktop = Desktop(stack, screen=(1800, 1100), window_manager=window_manager,
-                                  PATH=f"{viewers}:{os.environ['PATH']}")
+                                  PATH=viewers)
                 desktop.turn_the_sound_off()
                 desktop.game.send_signal(signal.SIGUSR2)
                 box, owner = desktop.message_box()
@@ -540,5 +592,57 @@ class DesktopHost(unittest.TestCase):
                 desktop.game.terminate()
                 self.assertEqual(desktop.game.wait(timeout=PATIENCE_SECONDS), 0)
                 self.assertEqual(desktop.message_boxes(), [], "the box goes with the game")
+
+    def test_the_box_goes_with_the_game_however_it_ends_and_the_game_never_waits_on_it(self):
+        ends = [
+            ("killed", signal.SIGKILL, (), None),
+            ("crashed", signal.SIGSEGV, (), None),
+            ("its terminal closed", signal.SIGHUP, (), 0),
+            ("a Ctrl+C, started with SIGTERM ignored", signal.SIGINT, (signal.SIGTERM,), 0),
+        ]
+        viewers = self.failing_viewers()
+        for end, number, ignored, status in ends:
+            with self.subTest(end), contextlib.ExitStack() as stack:
+                desktop = Desktop(stack, ignored=ignored, PATH=viewers)
+                desktop.share_until_the_box_is_up()
+                desktop.game.send_signal(number)
+                try:
+                    ended = desktop.game.wait(timeout=MOMENT_SECONDS)
+                except subprocess.TimeoutExpired:
+                    self.fail("the game waits on the box")
+                if status is not None:  # Whatever a crash's status is, the sanitizers' too.
+                    self.assertEqual(ended, status)
+                desktop.wait_until_the_boxes_go()
+
+    def test_the_box_goes_with_its_program_and_the_first_tap_after_a_box_counts(self):
+        with contextlib.ExitStack() as stack:
+            desktop = Desktop(stack, screen=(1800, 1100), window_manager="openbox",
+                              PATH=self.failing_viewers())
+            desktop.turn_the_sound_off()
+            # Ended from a task manager, the program that the game started takes its box along;
+            # the game then takes taps, and the next share shows one box.
+            for number in (signal.SIGKILL, signal.SIGTERM):
+                desktop.share_until_the_box_is_up()
+                [started] = desktop.started()
+                os.kill(started, number)
+                desktop.wait_until_the_boxes_go()
+                self.assertIsNone(desktop.game.poll(), "the game has ended")
+            desktop.turn_the_sound("true")
+            # A button held on the game when the box comes up, and let go over the box.
+            desktop.click(700, 600, "mousedown", 1)
+            box = desktop.share_until_the_box_is_up()
+            self.assertEqual(len(desktop.message_boxes()), 1)
+            left, top, width, height = desktop.place(box)
+            desktop.xdotool("mousemove", left + width // 2, top + height // 2, "mouseup", 1)
+            desktop.answer(box)
+            desktop.click(387, 466)  # Play, once.
+            wait_for(lambda: desktop.has_stored("isScrollTime_Level"), "the first tap is lost")
+
+    def failing_viewers(self):
+        """A PATH whose opener opens nothing, so that Share shows the box."""
+        viewers = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (viewers / "xdg-open").write_text("#!/bin/sh\nexit 4\n")
+        (viewers / "xdg-open").chmod(0o755)
+        return f"{viewers}:{os.environ['PATH']}"
 
 unittest.main()

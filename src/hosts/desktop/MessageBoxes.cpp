@@ -1,5 +1,7 @@
 #include "hosts/desktop/MessageBoxes.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "engine/Host.h"
@@ -24,9 +26,10 @@ void MessageBoxes::showWaiting() {
     while (!isShowing() && !waiting_.empty()) {
         shown_ = std::move(waiting_.front());
         waiting_.pop_front();
-        program_.run({shown_->parent, shown_->title, shown_->text}, [message = *shown_] {
-            logWarning("%s: %s", message.title.c_str(), message.text.c_str());
-        });
+        program_.run({std::to_string(getpid()), shown_->parent, shown_->title, shown_->text},
+                     [message = *shown_] {
+                         logWarning("%s: %s", message.title.c_str(), message.text.c_str());
+                     });
     }
 }
 

@@ -71,7 +71,8 @@ void Opener::poll() {
 
 void Opener::stop() {
     for (const auto& [child, onFailure] : std::exchange(running_, {})) {
-        kill(-child, SIGTERM);
+        // Nothing that they do is kept, and nothing may hold up the game's end.
+        kill(-child, SIGKILL);
         waitpid(child, nullptr, 0);
     }
 }

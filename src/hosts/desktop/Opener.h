@@ -25,8 +25,8 @@ public:
     void poll();
     // Whether a program has yet to end.
     bool isWaiting() const { return !running_.empty(); }
-    // Ends the programs that have yet to end, with what they started, and waits for them; none of
-    // them has failed.
+    // Ends the programs that have yet to end, with what they started in their process groups, at
+    // once, and waits for them; none of them has failed.
     void stop();
 
 private:

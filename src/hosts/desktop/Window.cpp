@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Image.h"
+#include "hosts/desktop/Pointer.h"
 
 namespace mirabun {
 namespace {
@@ -26,8 +27,13 @@ constexpr const char* kWholeRedrawFile = "whole.pam";
 // test can try what it then shows without making a dish first.
 constexpr int kShareSignal = SIGUSR2;
 
+// A terminal that is closed ends the game as a Ctrl+C does, so that it ends whole, unless the game
+// was started to outlive its terminal.
+constexpr int kHangUpSignal = SIGHUP;
+
 std::atomic<bool> wholeRedrawAsked = false;
 std::atomic<bool> shareAsked = false;
+std::atomic<bool> endAsked = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 void askForWholeRedraw(int /*signal*/) {
@@ -36,6 +42,18 @@ void askForWholeRedraw(int /*signal*/) {
 
 void askToShare(int /*signal*/) {
     shareAsked = true;
+}
+
+void askToEnd(int /*signal*/) {
+    endAsked = true;
+}
+
+void listenForSignals() {
+    std::signal(kWholeRedrawSignal, askForWholeRedraw);
+    std::signal(kShareSignal, askToShare);
+    if (std::signal(kHangUpSignal, askToEnd) == SIG_IGN) {
+        std::signal(kHangUpSignal, SIG_IGN);
+    }
 }
 
 void keepWholeRedraw() {
@@ -77,14 +95,16 @@ void Window::run() {
     const bool displayPaces = !engine().view()->keepsPixels() && SDL_GL_SetSwapInterval(1) == 0;
     const Seconds frame{kFrameSeconds * (displayPaces ? kPacedShareOfFrame : 1)};
     Clock::time_point last = Clock::now();
-    std::signal(kWholeRedrawSignal, askForWholeRedraw);
-    std::signal(kShareSignal, askToShare);
+    listenForSignals();
     while (!engine().hasEnded()) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event);
         }
         if (shareAsked.exchange(false)) {
             host_.share();
+        }
+        if (endAsked.exchange(false)) {
+            engine().end();
         }
         host_.poll();
         const Clock::time_point now = Clock::now();
@@ -106,6 +126,7 @@ void Window::letGoForMessage() {
     const bool isShowing = host_.isShowingMessage();
     if (isShowing && !isShowingMessage_) {
         director().letGo();
+        letGoOfButton(engine().view()->sdlWindow());
     }
     isShowingMessage_ = isShowing;
 }

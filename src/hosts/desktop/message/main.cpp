@@ -1,15 +1,42 @@
-// mirabun-message WINDOW TITLE TEXT: one of the game's messages in the desktop's message box, which
-// belongs to the game's X window WINDOW (0 for none), so that the window manager puts it over the
-// game and keeps it there. It ends once the box is answered, and fails where no box can be shown.
+// mirabun-message GAME WINDOW TITLE TEXT: one of the game's messages in the desktop's message box,
+// which belongs to the game's X window WINDOW (0 for none), so that the window manager puts it over
+// the game and keeps it there. It ends once the box is answered, and fails where no box can be
+// shown. The box goes as soon as the game, the process GAME, ends in any way.
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace mirabun {
 namespace {
 
-constexpr int kArguments = 4;
+constexpr int kArguments = 5;
 constexpr int kDecimal = 10;
+
+// This program, whose end the process that SDL forks to draw the box follows.
+pid_t program = 0;
+
+// Whether the process ends as soon as the one that started it does, which must be `parent`: one
+// that has ended already has left it to another.
+bool followParent(pid_t parent) {
+    return prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == parent;
+}
+
+void followProgram() {
+    if (!followParent(program)) {
+        _exit(EXIT_FAILURE);
+    }
+}
+
+// The box goes with the game, and with this program, however either ends.
+bool followGame(const char* number) {
+    program = getpid();
+    return pthread_atfork(nullptr, nullptr, followProgram) == 0 &&
+           followParent(static_cast<pid_t>(std::strtol(number, nullptr, kDecimal)));
+}
 
 // The game's window, as one of this program's, for a parent of the box; or none.
 SDL_Window* gameWindow(const char* number) {
@@ -17,8 +44,8 @@ SDL_Window* gameWindow(const char* number) {
     if (window == 0) {
         return nullptr;
     }
-    // The game ends the box with a signal, which SDL would otherwise turn into an event that the
-    // box never reads.
+    // A signal that ends the box, such as a task manager's, would otherwise become an event that
+    // the box never reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -31,12 +58,12 @@ SDL_Window* gameWindow(const char* number) {
 }  // namespace mirabun
 
 int main(int count, char** words) {
-    if (count != mirabun::kArguments) {
+    if (count != mirabun::kArguments || !mirabun::followGame(words[1])) {
         return EXIT_FAILURE;
     }
-    SDL_Window* parent = mirabun::gameWindow(words[1]);
+    SDL_Window* parent = mirabun::gameWindow(words[2]);
     const int shown =
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, words[2], words[3], parent);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, words[3], words[4], parent);
     SDL_Quit();
     return shown == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
