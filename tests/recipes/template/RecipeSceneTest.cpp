@@ -311,8 +311,10 @@ constexpr uint8_t kFoodShows = 16;
 constexpr uint8_t kFoodSolid = 128;
 // In square design units: a part that a bite cuts off and is no larger is an island in the hole.
 constexpr double kBiteArea = 10000;
-// In design units: how far the soft edge of food reaches beyond where it is solid.
+// In design units: how far the soft edge of food reaches beyond where it is solid, and the least
+// depth of the soft rim that a bite leaves along its cut.
 constexpr double kSoftEdge = 2;
+constexpr double kLeastRim = 0.5;
 
 // The piece of each pixel of a box of a still picture, from its bottom row, or -1 where it is less
 // opaque than given.
@@ -380,6 +382,33 @@ std::optional<Vec2> edgeApart(const Image& still, const Rect& dish,
     return std::nullopt;
 }
 
+// The cut that a bite made through solid food, in a box of the still pictures before and after it:
+// how long it is, as the pixels that still show next to solid food that the bite took, and its
+// soft rim, as the pixels of solid food that the bite left faint. A hard cut has no rim.
+struct Cut {
+    long length = 0;
+    long rim = 0;
+};
+
+Cut cutBy(const Image& before, const Image& after, const Rect& dish) {
+    const PixelBox box = PixelBox::around(dish);
+    const auto taken = [&](int x, int y) {
+        return before.at(x, y).alpha >= kFoodSolid && after.at(x, y).alpha < kFoodShows;
+    };
+    Cut cut;
+    for (int y = std::max(box.bottom, 1); y < std::min(box.top, after.height - 1); ++y) {
+        for (int x = std::max(box.left, 1); x < std::min(box.right, after.width - 1); ++x) {
+            const uint8_t alpha = after.at(x, y).alpha;
+            if (alpha >= kFoodShows) {
+                cut.rim += before.at(x, y).alpha >= kFoodSolid && alpha < kFoodSolid;
+                cut.length +=
+                    taken(x - 1, y) || taken(x + 1, y) || taken(x, y - 1) || taken(x, y + 1);
+            }
+        }
+    }
+    return cut;
+}
+
 // How many pieces of the food now lie apart from the largest part of the piece that they were of
 // before and are no larger than a bite, in pixels: islands left in a bitten hole.
 int islandsCutOff(const std::vector<int>& before, const std::vector<int>& now, double bitePixels) {
@@ -439,7 +468,7 @@ class AnEatenDish : public testing::TestWithParam<Served> {};
 INSTANTIATE_TEST_SUITE_P(, AnEatenDish, testing::ValuesIn(kEatenDishes),
                          [](const auto& info) { return std::string(info.param.scene); });
 
-TEST_P(AnEatenDish, KeepsNoPieceOrEdgeOfFoodApartAndTheLastBiteLeavesNothing) {
+TEST_P(AnEatenDish, CutsASoftRimAndKeepsNoPieceOrEdgeOfFoodApartAndTheLastBiteLeavesNothing) {
     for (const Size size : {Size{720, 1600}, Size{768, 1024}, Size{1080, 2340}, Size{1536, 2048}}) {
         const double unit = std::min(size.width / 768, size.height / 1024);
         for (const bool hereAndThere : {false, true}) {
@@ -454,9 +483,15 @@ TEST_P(AnEatenDish, KeepsNoPieceOrEdgeOfFoodApartAndTheLastBiteLeavesNothing) {
                 beforeTheBite[alpha] = piecesIn(player.stills().at(0), dish, alpha);
             }
             const std::vector<int> untouched = distancesFromFood(player.stills().at(0), dish);
+            Image lastLeft = player.stills().at(0);
             for (const Vec2 bite : bitesAllOver(dish, unit, hereAndThere)) {
                 player.tap(bite);
-                const Image left = player.stills().at(0);
+                Image left = player.stills().at(0);
+                // What is left fades out along the cut and does not end hard.
+                const Cut cut = cutBy(lastLeft, left, dish);
+                ASSERT_GE(static_cast<double>(cut.rim), cut.length * kLeastRim * unit)
+                    << "after the bite at " << bite.x << ", " << bite.y << ", a cut of "
+                    << cut.length << " pixels with a soft rim of " << cut.rim;
                 for (auto& [alpha, before] : beforeTheBite) {
                     std::vector<int> after = piecesIn(left, dish, alpha);
                     ASSERT_EQ(islandsCutOff(before, after, kBiteArea * unit * unit), 0)
@@ -468,6 +503,7 @@ TEST_P(AnEatenDish, KeepsNoPieceOrEdgeOfFoodApartAndTheLastBiteLeavesNothing) {
                 ASSERT_FALSE(apart)
                     << "after the bite at " << bite.x << ", " << bite.y
                     << ", a shadow or edge apart at " << apart->x << ", " << apart->y;
+                lastLeft = std::move(left);
             }
             EXPECT_THAT(piecesIn(player.stills().at(0), dish, 1), Each(-1)) << "not a speck";
         }
