@@ -1,6 +1,6 @@
 """Starts the game in a real window under Xvfb and plays it with the mouse and the keyboard.
 
-usage: desktop_host.py BUILD_FOLDER
+usage: desktop_host.py BUILD_FOLDER [TEST_CASE]
 """
 
 import contextlib
@@ -545,6 +545,8 @@ class DesktopHost(unittest.TestCase):
                         make(desktop, *arguments)
                         self.assertEqual(desktop.differences_from_a_whole_redraw(), [])
 
+
+class DesktopMessageBox(unittest.TestCase):
     def test_while_the_photos_box_is_up_the_window_is_drawn_whole_and_takes_no_tap(self):
         aside = (1050, 600)  # Where the box is beside the window, whatever its size.
         changes = [
@@ -644,5 +646,6 @@ class DesktopHost(unittest.TestCase):
         (viewers / "xdg-open").write_text("#!/bin/sh\nexit 4\n")
         (viewers / "xdg-open").chmod(0o755)
         return f"{viewers}:{os.environ['PATH']}"
+
 
 unittest.main()
