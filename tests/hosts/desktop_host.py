@@ -7,6 +7,7 @@ import contextlib
 import os
 import re
 import resource
+import select
 import shutil
 import signal
 import socket
@@ -35,6 +36,7 @@ BARRED = (["setpriv", f"--inh-caps={MODE_POWERS}", f"--bounding-set={MODE_POWERS
 WINDOW = (800, 512)  # The game is shown at half size, with a bar on either side.
 DESIGN = (768, 1024)
 PHOTO_MESSAGE = "Your photo"  # The title of the box that says where the photo is.
+X_PORT = 6000  # The TCP port of the X display numbered 0; each number after it has the next.
 
 
 def unpack_pam(data):
@@ -121,6 +123,77 @@ class SilentSoundServer:
             return False
         except BlockingIOError:
             return True
+
+
+class Doorkeeper:
+    """An X display on the loopback that forwards its clients to an X server's socket while
+    `admits` holds of how many it has let in and how many of those are still there, and from then
+    on refuses every client."""
+
+    def __init__(self, stack, server, admits):
+        self.listener = stack.enter_context(socket.socket())
+        number = 0
+        while not self.binds(X_PORT + number):
+            number += 1
+        self.display = f"127.0.0.1:{number}"
+        self.listener.listen()
+        self.admitted = 0
+        self.peers = {}  # Each end, and the one that what comes from it goes to.
+        stop = threading.Event()
+        forwarding = threading.Thread(target=self.forward, args=(server, admits, stop))
+        forwarding.start()
+        stack.callback(forwarding.join)
+        stack.callback(stop.set)
+
+    def binds(self, port):
+        try:
+            self.listener.bind(("127.0.0.1", port))
+            return True
+        except OSError:
+            return False
+
+    def forward(self, server, admits, stop):
+        """On one thread, so that a client that leaves is seen to have left before the next
+        comes."""
+        listener = self.listener
+        while not stop.is_set():
+            ready = select.select([end for end in (listener, *self.peers) if end], [], [], 0.1)[0]
+            for end in ready:
+                if end in self.peers:
+                    self.carry(end)
+            if listener and not admits(self.admitted, len(self.peers) // 2):
+                listener.close()
+                listener = None
+            elif listener in ready:
+                client = listener.accept()[0]
+                upstream = socket.socket(socket.AF_UNIX)
+                upstream.connect(server)
+                self.peers.update({client: upstream, upstream: client})
+                self.admitted += 1
+        for end in self.peers:
+            end.close()
+
+    def carry(self, end):
+        """What came from one end to the other, or both closed where one has."""
+        with contextlib.suppress(OSError):
+            if data := end.recv(1 << 16):
+                self.peers[end].sendall(data)
+                return
+        peer = self.peers.pop(end)
+        del self.peers[peer]
+        end.close()
+        peer.close()
+
+
+def shows_a_frame(screen_dump, screen):
+    """Whether the middle of the screen of an X server that keeps it in the file is drawn, rather
+    than the black of the root window. A server that is resetting may have cut the file short."""
+    dump = screen_dump.read_bytes() if screen_dump.exists() else b""
+    if len(dump) < 80:
+        return False
+    header = struct.unpack(">20I", dump[:80])
+    start = header[0] + 12 * header[19] + screen[1] // 2 * header[12] + 4 * (screen[0] // 2)
+    return dump[start : start + 3] not in (b"", b"\0\0\0")
 
 
 class Desktop:
@@ -459,6 +532,60 @@ class DesktopHost(unittest.TestCase):
             self.assertNotEqual(done.returncode, 0, displays)
             self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
             self.assertIn(said, done.stderr)
+
+    def test_it_shows_its_window_on_the_display_it_was_started_on_or_ends_with_one_line(self):
+        # The display, its X server's options, what a display in front of the server lets in, how
+        # often the game is started on a new one, and the start of the line that may end the game.
+        displays = [
+            ("an X server that resets when its last client leaves", [], None, 3, None),
+            ("a display that lets in one connection and then no more", [],
+             lambda admitted, present: not admitted, 1, "cannot open the display {display}"),
+            ("a display that lets in clients until the last has left", [],
+             lambda admitted, present: not admitted or present, 1, None),
+            ("an X server that cannot draw with GLX", ["-extension", "GLX"], None, 1,
+             "cannot open a window: "),
+        ]
+        for what, options, admits, starts, line in displays:
+            for start in range(starts):
+                with self.subTest(what, start=start), contextlib.ExitStack() as stack:
+                    display, game = self.start_on_a_new_display(stack, options, admits)
+                    if game.returncode is not None:
+                        said = game.communicate(timeout=PATIENCE_SECONDS)[1]
+                        self.assertIsNotNone(line, f"the game ended: {said}")
+                        self.assertEqual((game.returncode, len(said.splitlines())), (1, 1), said)
+                        self.assertTrue(said.startswith(f"mirabun: {line}".format(display=display)),
+                                        said)
+
+    def start_on_a_new_display(self, stack, options, admits):
+        """The display, and the game started on it, once its first frame is on the screen or it
+        has ended. The display is a new X server with the options, behind a doorkeeper that
+        admits clients so if `admits`; no other client comes to it."""
+        folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
+        screen = (800, 600)
+        server = stack.enter_context(
+            running("Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % screen, "-nocursor",
+                    "-fbdir", folder, *options, stdout=subprocess.PIPE,
+                    stderr=subprocess.DEVNULL, text=True)
+        )
+        number = server.stdout.readline().strip()
+        display = Doorkeeper(stack, f"/tmp/.X11-unix/X{number}", admits).display if admits \
+            else f":{number}"
+        environment = {
+            **{name: value for name, value in os.environ.items()
+               if not name.startswith("SDL_") and "DISPLAY" not in name},
+            "DISPLAY": display,
+            "SDL_AUDIODRIVER": "dummy",
+            "XDG_RUNTIME_DIR": str(folder),
+            "ASAN_OPTIONS": "detect_leaks=0",
+        }
+        game = stack.enter_context(running(GAME, "--data", folder / "data", env=environment,
+                                           stderr=subprocess.PIPE, text=True))
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while game.poll() is None and not shows_a_frame(folder / "Xvfb_screen0", screen):
+            if time.monotonic() > deadline:
+                self.fail(f"the game plays on {display} with no frame on the screen")
+            time.sleep(0.1)
+        return display, game
 
     def test_without_a_sound_device_it_says_so_in_one_line(self):
         with contextlib.ExitStack() as stack:

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +35,11 @@ constexpr int kIconLeft = 170;
 constexpr int kIconBottom = 212;
 constexpr int kIconSide = 260;
 
+// The video driver that draws off screen, and what separates the drivers that SDL_VIDEODRIVER
+// lists.
+constexpr const char* kOffscreenDriver = "offscreen";
+constexpr char kDriverSeparator = ',';
+
 // The displays that the environment names, as a user would call them.
 std::string namedDisplays() {
     std::string named;
@@ -45,22 +52,50 @@ std::string namedDisplays() {
     return named;
 }
 
-// SDL falls back to drawing off screen when it finds no display, and nobody would see the game.
-// That driver is used only when it is asked for by name.
-void requireDisplay() {
+// Whether SDL_VIDEODRIVER names the driver, in any case, among those that it lists between commas.
+bool isAskedFor(const char* driver) {
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if ((asked && *asked) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::istringstream list(asked ? asked : "");
+    for (std::string name; std::getline(list, name, kDriverSeparator);) {
+        if (SDL_strcasecmp(name.c_str(), driver) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The video subsystem, opened to see which driver SDL picks and held for as long as the game
+// plays, so that the window opens on the connection to the display that was looked at. A display
+// whose server resets when its last client leaves would be gone, or going, by the time that a
+// window opened a connection of its own, and SDL would fall back to drawing off screen.
+class VideoHold {
+public:
+    VideoHold() : held_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    VideoHold(const VideoHold&) = delete;
+    VideoHold& operator=(const VideoHold&) = delete;
+    ~VideoHold() {
+        if (held_) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+private:
+    bool held_;
+};
+
+// SDL falls back to drawing off screen when it finds no display, and nobody would see the game.
+// That driver is used only when it is asked for by name. Where the video subsystem did not open,
+// the window says why.
+void requireDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, kOffscreenDriver) != 0 || isAskedFor(kOffscreenDriver)) {
         return;
     }
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     const std::string named = namedDisplays();
-    if (driver == "offscreen" && named.empty()) {
+    if (named.empty()) {
         throw std::runtime_error("no display was found: DISPLAY or WAYLAND_DISPLAY names none");
     }
-    if (driver == "offscreen") {
-        throw std::runtime_error("cannot open " + named);
-    }
+    throw std::runtime_error("cannot open " + named);
 }
 
 // Hints are set before the sound device opens in the background, which reads them.
@@ -117,6 +152,7 @@ void play(const Arguments& arguments) {
 
     DesktopHost host(arguments.has("--verbose"));
     Engine engine(options);
+    const VideoHold video;
     requireDisplay();
     snd_lib_error_set_handler(ignoreSoundLibrary);
     openWindow(engine);
