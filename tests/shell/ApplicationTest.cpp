@@ -59,6 +59,8 @@ TEST(Application, AChangeThatCouldNotBeWrittenIsWrittenAtTheLatestInTheBackgroun
             }
             EXPECT_THAT(player.named("log"), Contains(HasSubstr("Cannot write")));
             EXPECT_TRUE(Settings(file).getBool("isSound"));
+            // Another game on the folder, whose change is kept too.
+            Settings(file).setInt("getPosterTurnIndex", 4);
             if (background) {
                 player.background();
                 EXPECT_FALSE(Settings(file).getBool("isSound"));
@@ -68,6 +70,7 @@ TEST(Application, AChangeThatCouldNotBeWrittenIsWrittenAtTheLatestInTheBackgroun
         player.waitForInput();
         EXPECT_TRUE(player.sees("BT_Mute.png"));
         EXPECT_THAT(player.named("music"), testing::IsEmpty());
+        EXPECT_EQ(settings().getInt("getPosterTurnIndex"), 4);
     }
 }
 
