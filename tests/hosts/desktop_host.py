@@ -37,6 +37,7 @@ WINDOW = (800, 512)  # The game is shown at half size, with a bar on either side
 DESIGN = (768, 1024)
 PHOTO_MESSAGE = "Your photo"  # The title of the box that says where the photo is.
 X_PORT = 6000  # The TCP port of the X display numbered 0; each number after it has the next.
+DISPLAY_NUMBERS = 1000  # Those of the displays that may be tried.
 
 
 def unpack_pam(data):
@@ -132,9 +133,9 @@ class Doorkeeper:
 
     def __init__(self, stack, server, admits):
         self.listener = stack.enter_context(socket.socket())
-        number = 0
-        while not self.binds(X_PORT + number):
-            number += 1
+        number = next((number for number in range(DISPLAY_NUMBERS)
+                       if self.binds(X_PORT + number)), None)
+        assert number is not None, "no port of the loopback is free for a display"
         self.display = f"127.0.0.1:{number}"
         self.listener.listen()
         self.admitted = 0
