@@ -312,9 +312,10 @@ constexpr uint8_t kFoodSolid = 128;
 // In square design units: a part that a bite cuts off and is no larger is an island in the hole.
 constexpr double kBiteArea = 10000;
 // In design units: how far the soft edge of food reaches beyond where it is solid, and the least
-// depth of the soft rim that a bite leaves along its cut.
+// depth of the soft rim that a bite leaves along its cut, and of the faintest edge beyond that rim.
 constexpr double kSoftEdge = 2;
 constexpr double kLeastRim = 0.5;
+constexpr double kLeastFringe = 0.1;
 
 // The piece of each pixel of a box of a still picture, from its bottom row, or -1 where it is less
 // opaque than given.
@@ -383,11 +384,13 @@ std::optional<Vec2> edgeApart(const Image& still, const Rect& dish,
 }
 
 // The cut that a bite made through solid food, in a box of the still pictures before and after it:
-// how long it is, as the pixels that still show next to solid food that the bite took, and its
-// soft rim, as the pixels of solid food that the bite left faint. A hard cut has no rim.
+// how long it is, as the pixels that still show next to solid food that the bite took, its soft
+// rim, as the pixels of solid food that the bite left faint, and its fringe, as those that it left
+// fainter than shows. A hard cut has neither.
 struct Cut {
     long length = 0;
     long rim = 0;
+    long fringe = 0;
 };
 
 Cut cutBy(const Image& before, const Image& after, const Rect& dish) {
@@ -399,8 +402,10 @@ Cut cutBy(const Image& before, const Image& after, const Rect& dish) {
     for (int y = std::max(box.bottom, 1); y < std::min(box.top, after.height - 1); ++y) {
         for (int x = std::max(box.left, 1); x < std::min(box.right, after.width - 1); ++x) {
             const uint8_t alpha = after.at(x, y).alpha;
+            const bool wasSolid = before.at(x, y).alpha >= kFoodSolid;
+            cut.fringe += wasSolid && alpha > 0 && alpha < kFoodShows;
             if (alpha >= kFoodShows) {
-                cut.rim += before.at(x, y).alpha >= kFoodSolid && alpha < kFoodSolid;
+                cut.rim += wasSolid && alpha < kFoodSolid;
                 cut.length +=
                     taken(x - 1, y) || taken(x + 1, y) || taken(x, y - 1) || taken(x, y + 1);
             }
@@ -492,6 +497,9 @@ TEST_P(AnEatenDish, CutsASoftRimAndKeepsNoPieceOrEdgeOfFoodApartAndTheLastBiteLe
                 ASSERT_GE(static_cast<double>(cut.rim), cut.length * kLeastRim * unit)
                     << "after the bite at " << bite.x << ", " << bite.y << ", a cut of "
                     << cut.length << " pixels with a soft rim of " << cut.rim;
+                ASSERT_GE(static_cast<double>(cut.fringe), cut.length * kLeastFringe * unit)
+                    << "after the bite at " << bite.x << ", " << bite.y << ", a cut of "
+                    << cut.length << " pixels with a fringe of " << cut.fringe;
                 for (auto& [alpha, before] : beforeTheBite) {
                     std::vector<int> after = piecesIn(left, dish, alpha);
                     ASSERT_EQ(islandsCutOff(before, after, kBiteArea * unit * unit), 0)
