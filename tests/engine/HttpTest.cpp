@@ -3,6 +3,7 @@
 #include <netdb.h>
 
 #include "support/FeedServer.h"
+#include "support/Waiting.h"
 
 namespace {
 
@@ -67,9 +68,7 @@ protected:
         HttpClient client(options);
         std::optional<HttpResponse> result;
         client.get(url, [&](const HttpResponse& response) { result = response; });
-        while (client.isWaiting()) {
-            std::this_thread::yield();
-        }
+        waitUntil([&] { return !client.isWaiting(); }, "the response");
         EXPECT_FALSE(result) << "completions wait for the main loop";
         client.deliver();
         return result.value();
@@ -132,9 +131,9 @@ TEST_F(Http, IsLeftAtOnceWhileALookUpHangs) {
         HttpClient client(options);
         client.get("https://" + std::string(kHangingHost) + "/feed",
                    [](const HttpResponse&) { ADD_FAILURE() << "nothing is delivered"; });
-        while (hangingLookUps().startedAndEnded().first == 0 && client.isWaiting()) {
-            std::this_thread::yield();
-        }
+        waitUntil(
+            [&] { return hangingLookUps().startedAndEnded().first > 0 || !client.isWaiting(); },
+            "the look-up to start");
     }
     EXPECT_EQ(hangingLookUps().startedAndEnded(), std::pair(1, 0))
         << "the client waited for the look-up";

@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
 #include "driver/Driver.h"
 #include "hosts/desktop/MessageBoxes.h"
 #include "support/StandIn.h"
+#include "support/Waiting.h"
 
 namespace mirabun {
 namespace {
@@ -19,10 +17,6 @@ std::string run(const MessageBoxes::Message& message) {
            message.text + "|\n";
 }
 
-// Far longer than the stand-in takes to note a run and to end.
-constexpr auto kPatience = std::chrono::seconds(10);
-constexpr auto kNap = std::chrono::milliseconds(1);
-
 // Answers each box as it comes up, until none is up. It gives up, failing, where more than one is
 // up, as one answer would then leave the others waiting, or where they never end.
 class Player {
@@ -30,15 +24,19 @@ public:
     explicit Player(const StandIn& box) : box_(box) {}
 
     void answerAll(MessageBoxes& boxes) {
-        const auto givenUp = std::chrono::steady_clock::now() + kPatience;
-        for (; boxes.isShowing(); boxes.poll()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), givenUp) << "a box is never answered";
-            if (shown() > answered_) {
-                ASSERT_EQ(shown(), ++answered_) << "one box at a time";
-                box_.goAhead();
-            }
-            std::this_thread::sleep_for(kNap);
-        }
+        waitUntil(
+            [&] {
+                if (shown() > answered_) {
+                    if (shown() > ++answered_) {
+                        ADD_FAILURE() << "more than one box is up at once";
+                        return true;
+                    }
+                    box_.goAhead();
+                }
+                boxes.poll();
+                return !boxes.isShowing();
+            },
+            "every box to be answered");
     }
 
 private:

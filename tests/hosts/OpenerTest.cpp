@@ -5,6 +5,7 @@
 #include "engine/Files.h"
 #include "hosts/desktop/Opener.h"
 #include "support/StandIn.h"
+#include "support/Waiting.h"
 
 namespace mirabun {
 namespace {
@@ -50,14 +51,20 @@ TEST(Opener, HandsOverOneArgumentSilentlyAndHearsOfAFailureOnceWithoutWaiting) {
         int failures = 0;
         Printed printed;
         opener.open(target, [&] { ++failures; });
-        while (standIn.runs().empty()) {
-            opener.poll();
-        }
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                opener.poll();
+                return !standIn.runs().empty();
+            },
+            "the program to start"));
         EXPECT_TRUE(opener.isWaiting()) << "it waits for the go-ahead";
         standIn.goAhead();
-        while (opener.isWaiting()) {
-            opener.poll();
-        }
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                opener.poll();
+                return !opener.isWaiting();
+            },
+            "the program to end"));
         opener.poll();
         EXPECT_EQ(printed.text(), "");
         EXPECT_EQ(standIn.runs(), "1|" + target + "|\n");

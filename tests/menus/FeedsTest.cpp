@@ -6,6 +6,7 @@
 #include "support/Pictures.h"
 #include "support/Playthrough.h"
 #include "support/Tampering.h"
+#include "support/Waiting.h"
 
 namespace mirabun {
 namespace {
@@ -73,9 +74,7 @@ protected:
     void awaitResponses(double thenSeconds = 1) {
         const auto isWaiting = [] { return http().isWaiting() || worker().isBusy(); };
         do {
-            while (isWaiting()) {
-                std::this_thread::yield();
-            }
+            waitUntil([&] { return !isWaiting(); }, "the responses");
             player->wait(kFrameSeconds);
         } while (isWaiting());
         player->wait(thenSeconds);
@@ -147,9 +146,7 @@ TEST_F(Feeds, NoFrameWaitsForAPosterToBeUnpackedOrKeptWhetherDownloadedOrCached)
     {
         HeldWorker held;
         server.release("/1");
-        while (http().isWaiting()) {
-            std::this_thread::yield();
-        }
+        waitUntil([] { return !http().isWaiting(); }, "the poster");
         player->wait(2);
         EXPECT_FALSE(player->sees("web_poster"));
         EXPECT_TRUE(player->input()) << "the title plays on";

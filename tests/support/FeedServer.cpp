@@ -4,6 +4,7 @@
 
 #include "engine/Files.h"
 #include "support/Pictures.h"
+#include "support/Waiting.h"
 
 namespace mirabun {
 
@@ -31,9 +32,8 @@ FeedServer::FeedServer() {
     plainPort_ = plainServer_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     plainThread_ = std::thread([this] { plainServer_->listen_after_bind(); });
-    while (!server_->is_running() || !plainServer_->is_running()) {
-        std::this_thread::yield();
-    }
+    waitUntil([this] { return server_->is_running() && plainServer_->is_running(); },
+              "the feed servers to listen");
 }
 
 void FeedServer::answer(const httplib::Request& request, httplib::Response& response) {

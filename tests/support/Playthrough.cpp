@@ -1,6 +1,7 @@
 #include "support/Playthrough.h"
 
 #include "engine/Files.h"
+#include "support/Waiting.h"
 
 namespace mirabun {
 
@@ -64,9 +65,7 @@ void HeldWorker::letGo() {
     if (!std::exchange(isLetGo_, true)) {
         letGo_.set_value();
     }
-    while (worker().isBusy()) {
-        std::this_thread::yield();
-    }
+    waitUntil([] { return !worker().isBusy(); }, "the worker to be done");
 }
 
 }  // namespace mirabun

@@ -15,8 +15,8 @@ StandIn::StandIn(int status) {
         "'\n"
         "for line in 1 2 3; do echo \"no viewer $line\"; echo \"error $line\" >&2; done\n"
         "until rm '" +
-        go().string() +
-        "' 2> /dev/null; do sleep 0.01; done\n"
+        go().string() + "' 2> /dev/null; do [ -d '" + folder_.path().string() +
+        "' ] || exit 1; sleep 0.01; done\n"
         "exit " +
         std::to_string(status) + "\n";
     std::ofstream(program()) << script;

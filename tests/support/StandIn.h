@@ -9,7 +9,7 @@ namespace mirabun {
 
 // A stand-in for a program of the desktop's. Each run notes its arguments, talks on both of its
 // streams as such programs do when they find nothing to do the work, and waits for a go-ahead of
-// its own before it ends with the status that it is told.
+// its own before it ends with the status that it is told, or for the stand-in to go.
 class StandIn {
 public:
     explicit StandIn(int status);
