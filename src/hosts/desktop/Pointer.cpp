@@ -7,7 +7,7 @@
 
 namespace mirabun {
 
-void letGoOfButton(SDL_Window* window) {
+void catchUpOnRelease(SDL_Window* window) {
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
     if ((SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0 ||
@@ -15,15 +15,21 @@ void letGoOfButton(SDL_Window* window) {
         return;
     }
     Display* display = system.info.x11.display;
-    const Window own = system.info.x11.window;
-    XEvent release{.xbutton = {.type = ButtonRelease,
-                               .display = display,
-                               .window = own,
-                               .state = Button1Mask,
-                               .button = Button1,
-                               .same_screen = True}};
-    XSendEvent(display, own, False, ButtonReleaseMask, &release);
-    XFlush(display);
+    XButtonEvent release{.type = ButtonRelease,
+                         .display = display,
+                         .window = system.info.x11.window,
+                         .state = Button1Mask,
+                         .button = Button1,
+                         .same_screen = True};
+    Window child = 0;
+    unsigned int buttons = 0;
+    XQueryPointer(display, release.window, &release.root, &child, &release.x_root, &release.y_root,
+                  &release.x, &release.y, &buttons);
+    if ((buttons & Button1Mask) == 0) {
+        XEvent event{.xbutton = release};
+        XSendEvent(display, release.window, False, ButtonReleaseMask, &event);
+        XFlush(display);
+    }
 }
 
 }  // namespace mirabun

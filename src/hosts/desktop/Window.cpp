@@ -106,6 +106,10 @@ void Window::run() {
         if (endAsked.exchange(false)) {
             engine().end();
         }
+        // Until the game has heard that the box went, and so before any press that follows it.
+        if (host_.isShowingMessage()) {
+            catchUpOnRelease(engine().view()->sdlWindow());
+        }
         host_.poll();
         const Clock::time_point now = Clock::now();
         engine().advance(Seconds(now - last).count());
@@ -126,7 +130,6 @@ void Window::letGoForMessage() {
     const bool isShowing = host_.isShowingMessage();
     if (isShowing && !isShowingMessage_) {
         director().letGo();
-        letGoOfButton(engine().view()->sdlWindow());
     }
     isShowingMessage_ = isShowing;
 }

@@ -20,7 +20,7 @@ private:
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     void handlePlayer(const SDL_Event& event);
-    // When a message box comes up, what the player holds is let go, the mouse's button too.
+    // When a message box comes up, what the player holds is let go.
     void letGoForMessage();
 
     GameApplication& application_;
