@@ -381,6 +381,13 @@ class Desktop:
         self.xdotool("windowfocus", box, "key", "Return")
         self.repeat_until(lambda: not self.message_boxes() and not self.started())
 
+    def wait_until_the_game_is_in_front(self):
+        """Until the window manager has given the game its focus back, as a player who taps it
+        after a box sees; a click before then may go to the manager."""
+        active = f"window id # 0x{int(self.window):x}"
+        self.repeat_until(lambda: self.xdotool("getwindowfocus") == self.window and
+                          active in self.xprop("-root", "_NET_ACTIVE_WINDOW"))
+
     def started(self):
         """The processes that the game has started and not yet heard the end of."""
         parent = f"\nPPid:\t{self.game.pid}\n"
@@ -765,6 +772,7 @@ class DesktopMessageBox(unittest.TestCase):
             left, top, width, height = desktop.place(box)
             desktop.xdotool("mousemove", left + width // 2, top + height // 2, "mouseup", 1)
             desktop.answer(box)
+            desktop.wait_until_the_game_is_in_front()
             desktop.click(387, 466)  # Play, once.
             wait_for(lambda: desktop.has_stored("isScrollTime_Level"), "the first tap is lost")
 
