@@ -88,9 +88,9 @@ def processes(matching):
     return found
 
 
-def wait_for(done, failure):
-    """A moment at the most."""
-    deadline = time.monotonic() + MOMENT_SECONDS
+def wait_for(done, failure, seconds=MOMENT_SECONDS):
+    """A moment at the most, unless told otherwise."""
+    deadline = time.monotonic() + seconds
     while not done():
         assert time.monotonic() < deadline, failure
         time.sleep(0.1)
@@ -186,15 +186,45 @@ class Doorkeeper:
         peer.close()
 
 
+def screen_layout(dump):
+    """Where the pixels of an X server's screen dump start, and the bytes of a row."""
+    header = struct.unpack(">20I", dump[:80])
+    return header[0] + 12 * header[19], header[12]
+
+
 def shows_a_frame(screen_dump, screen):
     """Whether the middle of the screen of an X server that keeps it in the file is drawn, rather
     than the black of the root window. A server that is resetting may have cut the file short."""
     dump = screen_dump.read_bytes() if screen_dump.exists() else b""
     if len(dump) < 80:
         return False
-    header = struct.unpack(">20I", dump[:80])
-    start = header[0] + 12 * header[19] + screen[1] // 2 * header[12] + 4 * (screen[0] // 2)
+    start, stride = screen_layout(dump)
+    start += screen[1] // 2 * stride + 4 * (screen[0] // 2)
     return dump[start : start + 3] not in (b"", b"\0\0\0")
+
+
+def x_server(stack, folder, screen, *options):
+    """The number of a new X server's display, with the options, which keeps its screen in the
+    folder."""
+    server = stack.enter_context(
+        running("Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % screen, "-nocursor",
+                "-fbdir", folder, *options, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                text=True)
+    )
+    return server.stdout.readline().strip()
+
+
+def without_displays(folder, **variables):
+    """This environment, naming no display and no choice of SDL's but those that `variables` set,
+    and without the variables that they set to None."""
+    environment = {
+        **{name: value for name, value in os.environ.items()
+           if not name.startswith("SDL_") and "DISPLAY" not in name},
+        **variables,
+        "XDG_RUNTIME_DIR": str(folder),
+        "ASAN_OPTIONS": "detect_leaks=0",
+    }
+    return {name: value for name, value in environment.items() if value is not None}
 
 
 class Desktop:
@@ -206,14 +236,9 @@ class Desktop:
         self.folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
         self.screen = screen
         self.window_manager = window_manager
-        server = stack.enter_context(
-            running("Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % screen, "-nocursor",
-                    "-fbdir", self.folder, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                    text=True)
-        )
         self.environment = {
             **os.environ,
-            "DISPLAY": f":{server.stdout.readline().strip()}",
+            "DISPLAY": f":{x_server(stack, self.folder, screen)}",
             "SDL_VIDEODRIVER": "x11",
             "SDL_AUDIODRIVER": "none",
             "ASAN_OPTIONS": "detect_leaks=0",  # The X libraries keep what they allocate.
@@ -251,8 +276,7 @@ class Desktop:
     def screen_dump(self):
         """The screen's pixels as bytes of BGRX, where they start, and the bytes of a row."""
         dump = (self.folder / "Xvfb_screen0").read_bytes()
-        header = struct.unpack(">20I", dump[:80])
-        return dump, header[0] + 12 * header[19], header[12]
+        return dump, *screen_layout(dump)
 
     def pixel(self, x, y):
         dump, start, stride = self.screen_dump()
@@ -515,17 +539,9 @@ class DesktopHost(unittest.TestCase):
         """The game, started in `cwd`, where the environment names no display but those that
         `variables` set, and has none of the variables that they set to None; barred by the modes
         of files if `barred`."""
-        environment = {
-            **{name: value for name, value in os.environ.items()
-               if not name.startswith("SDL_") and "DISPLAY" not in name},
-            **variables,
-            "XDG_RUNTIME_DIR": str(folder),
-            "ASAN_OPTIONS": "detect_leaks=0",
-        }
         return subprocess.run([*(BARRED if barred else []), GAME, *words],
-                              env={name: value for name, value in environment.items()
-                                   if value is not None},
-                              capture_output=True, text=True, timeout=PATIENCE_SECONDS, cwd=cwd)
+                              env=without_displays(folder, **variables), capture_output=True,
+                              text=True, timeout=PATIENCE_SECONDS, cwd=cwd)
 
     def test_without_a_display_it_says_which_and_ends(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -570,29 +586,14 @@ class DesktopHost(unittest.TestCase):
         admits clients so if `admits`; no other client comes to it."""
         folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
         screen = (800, 600)
-        server = stack.enter_context(
-            running("Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % screen, "-nocursor",
-                    "-fbdir", folder, *options, stdout=subprocess.PIPE,
-                    stderr=subprocess.DEVNULL, text=True)
-        )
-        number = server.stdout.readline().strip()
+        number = x_server(stack, folder, screen, *options)
         display = Doorkeeper(stack, f"/tmp/.X11-unix/X{number}", admits).display if admits \
             else f":{number}"
-        environment = {
-            **{name: value for name, value in os.environ.items()
-               if not name.startswith("SDL_") and "DISPLAY" not in name},
-            "DISPLAY": display,
-            "SDL_AUDIODRIVER": "dummy",
-            "XDG_RUNTIME_DIR": str(folder),
-            "ASAN_OPTIONS": "detect_leaks=0",
-        }
+        environment = without_displays(folder, DISPLAY=display, SDL_AUDIODRIVER="dummy")
         game = stack.enter_context(running(GAME, "--data", folder / "data", env=environment,
                                            stderr=subprocess.PIPE, text=True))
-        deadline = time.monotonic() + PATIENCE_SECONDS
-        while game.poll() is None and not shows_a_frame(folder / "Xvfb_screen0", screen):
-            if time.monotonic() > deadline:
-                self.fail(f"the game plays on {display} with no frame on the screen")
-            time.sleep(0.1)
+        wait_for(lambda: game.poll() is not None or shows_a_frame(folder / "Xvfb_screen0", screen),
+                 f"the game plays on {display} with no frame on the screen", PATIENCE_SECONDS)
         return display, game
 
     def test_without_a_sound_device_it_says_so_in_one_line(self):
