@@ -238,7 +238,8 @@ class Desktop:
         self.window_manager = window_manager
         self.environment = {
             **os.environ,
-            "DISPLAY": f":{x_server(stack, self.folder, screen)}",
+            # A server that resets between two of the test's clients would turn the next away.
+            "DISPLAY": f":{x_server(stack, self.folder, screen, '-noreset')}",
             "SDL_VIDEODRIVER": "x11",
             "SDL_AUDIODRIVER": "none",
             "ASAN_OPTIONS": "detect_leaks=0",  # The X libraries keep what they allocate.
@@ -343,13 +344,17 @@ class Desktop:
 
     def cover(self, left, top, width, height):
         """Lays another window over the game's, and takes it away."""
-        cover = self.stack.enter_context(
-            running("xmessage", "-geometry", f"{width}x{height}+{left}+{top}", "cover",
-                    env=self.environment, stderr=subprocess.DEVNULL)
-        )
-        found = self.xdotool("search", "--sync", "--onlyvisible", "--class", "^Xmessage$")
+        cover, found = self.another_window(left, top, width, height)
         self.xdotool("windowunmap", "--sync", found)
         cover.terminate()
+
+    def another_window(self, left, top, width, height):
+        """Another program's window where it is shown, and that program's process."""
+        other = self.stack.enter_context(
+            running("xmessage", "-geometry", f"{width}x{height}+{left}+{top}", "other",
+                    env=self.environment, stderr=subprocess.DEVNULL)
+        )
+        return other, self.xdotool("search", "--sync", "--onlyvisible", "--class", "^Xmessage$")
 
     def minimise(self):
         """Minimises the game's window and brings it back, or hides and shows it where no window
@@ -405,12 +410,10 @@ class Desktop:
         self.xdotool("windowfocus", box, "key", "Return")
         self.repeat_until(lambda: not self.message_boxes() and not self.started())
 
-    def wait_until_the_game_is_in_front(self):
-        """Until the window manager has given the game its focus back, as a player who taps it
-        after a box sees; a click before then may go to the manager."""
-        active = f"window id # 0x{int(self.window):x}"
-        self.repeat_until(lambda: self.xdotool("getwindowfocus") == self.window and
-                          active in self.xprop("-root", "_NET_ACTIVE_WINDOW"))
+    def show_another_window(self):
+        """Beside the game's, until the window manager has given it the focus."""
+        _, found = self.another_window(1500, 900, 200, 100)
+        self.repeat_until(lambda: self.xdotool("getwindowfocus") == found)
 
     def started(self):
         """The processes that the game has started and not yet heard the end of."""
@@ -773,9 +776,14 @@ class DesktopMessageBox(unittest.TestCase):
             left, top, width, height = desktop.place(box)
             desktop.xdotool("mousemove", left + width // 2, top + height // 2, "mouseup", 1)
             desktop.answer(box)
-            desktop.wait_until_the_game_is_in_front()
+            desktop.click(648, 74)  # The sound's button, once, as soon as the box has gone.
+            wait_for(lambda: desktop.has_stored('"isSound":false'), "the first tap is lost")
+            # With another window in front, as a box may leave the desktop, the tap that brings the
+            # game to the front counts too.
+            desktop.show_another_window()
             desktop.click(387, 466)  # Play, once.
-            wait_for(lambda: desktop.has_stored("isScrollTime_Level"), "the first tap is lost")
+            wait_for(lambda: desktop.has_stored("isScrollTime_Level"),
+                     "the tap that brings the game to the front is lost")
 
     def failing_viewers(self):
         """A PATH whose opener opens nothing, so that Share shows the box."""

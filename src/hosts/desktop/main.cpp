@@ -104,6 +104,8 @@ void openWindow(Engine& engine) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // A finger must not count as a mouse too.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // A tap that brings the window to the front is a tap too, as the first after a box is.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     engine.openView("Mirabun", GameApplication::kContextAttributes, WindowSize::FitDisplay);
     if (const auto picture = Image::load(engine.assetPath(kIconPicture))) {
         engine.view()->setIcon(picture->part(kIconLeft, kIconBottom, kIconSide, kIconSide));
