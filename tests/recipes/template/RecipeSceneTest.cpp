@@ -311,10 +311,13 @@ constexpr uint8_t kFoodShows = 16;
 constexpr uint8_t kFoodSolid = 128;
 // In square design units: a part that a bite cuts off and is no larger is an island in the hole.
 constexpr double kBiteArea = 10000;
-// In design units: how far the soft edge of food reaches beyond where it is solid, and the least
-// depth of the soft rim that a bite leaves along its cut, and of the faintest edge beyond that rim.
+// In design units: how far the soft edge of food reaches beyond where it is solid, the least depth
+// of the soft rim that a bite leaves along its cut, and along all the cuts of a meal, and of the
+// faintest edge beyond that rim. A rim cut short to a pixel is as deep as a whole one on a small
+// screen, but on a large one the meal's is a fifth shallower.
 constexpr double kSoftEdge = 2;
 constexpr double kLeastRim = 0.5;
+constexpr double kLeastMealRim = 0.8;
 constexpr double kLeastFringe = 0.1;
 
 // The piece of each pixel of a box of a still picture, from its bottom row, or -1 where it is less
@@ -489,11 +492,14 @@ TEST_P(AnEatenDish, CutsASoftRimAndKeepsNoPieceOrEdgeOfFoodApartAndTheLastBiteLe
             }
             const std::vector<int> untouched = distancesFromFood(player.stills().at(0), dish);
             Image lastLeft = player.stills().at(0);
+            Cut meal;
             for (const Vec2 bite : bitesAllOver(dish, unit, hereAndThere)) {
                 player.tap(bite);
                 Image left = player.stills().at(0);
                 // What is left fades out along the cut and does not end hard.
                 const Cut cut = cutBy(lastLeft, left, dish);
+                meal.length += cut.length;
+                meal.rim += cut.rim;
                 ASSERT_GE(static_cast<double>(cut.rim), cut.length * kLeastRim * unit)
                     << "after the bite at " << bite.x << ", " << bite.y << ", a cut of "
                     << cut.length << " pixels with a soft rim of " << cut.rim;
@@ -513,6 +519,8 @@ TEST_P(AnEatenDish, CutsASoftRimAndKeepsNoPieceOrEdgeOfFoodApartAndTheLastBiteLe
                     << ", a shadow or edge apart at " << apart->x << ", " << apart->y;
                 lastLeft = std::move(left);
             }
+            EXPECT_GE(static_cast<double>(meal.rim), meal.length * kLeastMealRim * unit)
+                << "cuts of " << meal.length << " pixels in all with a soft rim of " << meal.rim;
             EXPECT_THAT(piecesIn(player.stills().at(0), dish, 1), Each(-1)) << "not a speck";
         }
     }
