@@ -186,6 +186,12 @@ class Doorkeeper:
         peer.close()
 
 
+def keep_lines(stream, lines):
+    """Each line of the stream as it comes, until it ends."""
+    for line in stream:
+        lines.append(line)
+
+
 def screen_layout(dump):
     """Where the pixels of an X server's screen dump start, and the bytes of a row."""
     header = struct.unpack(">20I", dump[:80])
@@ -205,13 +211,13 @@ def shows_a_frame(screen_dump, screen):
 
 def x_server(stack, folder, screen, *options):
     """The number of a new X server's display, with the options, which keeps its screen in the
-    folder."""
+    folder, and the server's process."""
     server = stack.enter_context(
         running("Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % screen, "-nocursor",
                 "-fbdir", folder, *options, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                 text=True)
     )
-    return server.stdout.readline().strip()
+    return server.stdout.readline().strip(), server
 
 
 def without_displays(folder, **variables):
@@ -236,10 +242,11 @@ class Desktop:
         self.folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
         self.screen = screen
         self.window_manager = window_manager
+        # A server that resets between two of the test's clients would turn the next away.
+        display, self.x_server = x_server(stack, self.folder, screen, "-noreset")
         self.environment = {
             **os.environ,
-            # A server that resets between two of the test's clients would turn the next away.
-            "DISPLAY": f":{x_server(stack, self.folder, screen, '-noreset')}",
+            "DISPLAY": f":{display}",
             "SDL_VIDEODRIVER": "x11",
             "SDL_AUDIODRIVER": "none",
             "ASAN_OPTIONS": "detect_leaks=0",  # The X libraries keep what they allocate.
@@ -589,7 +596,7 @@ class DesktopHost(unittest.TestCase):
         admits clients so if `admits`; no other client comes to it."""
         folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
         screen = (800, 600)
-        number = x_server(stack, folder, screen, *options)
+        number, _ = x_server(stack, folder, screen, *options)
         display = Doorkeeper(stack, f"/tmp/.X11-unix/X{number}", admits).display if admits \
             else f":{number}"
         environment = without_displays(folder, DISPLAY=display, SDL_AUDIODRIVER="dummy")
@@ -621,6 +628,27 @@ class DesktopHost(unittest.TestCase):
             desktop.game.terminate()
             self.assertEqual(desktop.game.wait(timeout=SOUND_SERVER_PATIENCE_SECONDS), 0)
             self.assertTrue(desktop.has_stored("isSound"))
+
+    def test_a_display_that_goes_ends_it_with_one_line_and_what_it_could_not_write_written(self):
+        with contextlib.ExitStack() as stack:
+            desktop = Desktop(stack, subprocess.PIPE, ignored=(signal.SIGXFSZ,))
+            said = []
+            reader = threading.Thread(target=keep_lines, args=(desktop.game.stderr, said))
+            reader.start()
+            desktop.turn_the_sound_off()
+            # On a disk where no file may grow, the music is switched on again.
+            size = resource.RLIMIT_FSIZE
+            limit = resource.prlimit(desktop.game.pid, size)
+            resource.prlimit(desktop.game.pid, size, (0, limit[1]))
+            desktop.click(648, 74)
+            wait_for(lambda: any("Cannot write" in line for line in said), "it was written")
+            resource.prlimit(desktop.game.pid, size, limit)
+            desktop.x_server.terminate()
+            self.assertEqual(desktop.game.wait(timeout=MOMENT_SECONDS), 1)
+            reader.join()
+            self.assertTrue(desktop.has_stored('"isSound":true'), "the change is lost")
+            self.assertEqual(said[-1], f"mirabun: the display {desktop.environment['DISPLAY']} "
+                             "has gone\n")
 
     def test_the_window_has_the_bunny_and_lets_the_desktop_composite(self):
         with contextlib.ExitStack() as stack:

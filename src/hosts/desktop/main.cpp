@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/LostDisplay.h"
 #include "hosts/desktop/Window.h"
 
 namespace mirabun {
@@ -156,6 +157,7 @@ void play(const Arguments& arguments) {
     Engine engine(options);
     const VideoHold video;
     requireDisplay();
+    endWhenTheDisplayIsLost();
     snd_lib_error_set_handler(ignoreSoundLibrary);
     openWindow(engine);
     GameApplication application;
