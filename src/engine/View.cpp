@@ -27,8 +27,6 @@ constexpr int kFirstVersionWithBlits = 3;
 constexpr const char* kGlxLibrary = "libGL.so.1";
 constexpr const char* kSubBufferExtension = "GLX_MESA_copy_sub_buffer";
 constexpr int kGlxScreen = 0x800C;
-// A window drawn off screen lies in a buffer of its own, which a swap leaves as it is.
-constexpr const char* kOffscreenDriver = "offscreen";
 constexpr const char* kX11Library = "libX11.so.6";
 
 // A function of a library that the process has loaded.
@@ -139,9 +137,13 @@ View::View(const std::string& title, Size visibleSize, const ContextAttributes& 
     if (contextVersion() >= kFirstVersionWithBlits) {
         blit_ = reinterpret_cast<Blit>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
     }
-    const char* driver = SDL_GetCurrentVideoDriver();
     findSubBufferCopy();
-    keepsPixels_ = copySubBuffer_ || (driver && std::strcmp(driver, kOffscreenDriver) == 0);
+    keepsPixels_ = copySubBuffer_ || isDrawnOffscreen();
+}
+
+bool View::isDrawnOffscreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, kOffscreenDriver) == 0;
 }
 
 void View::findSubBufferCopy() {

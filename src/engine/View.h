@@ -26,6 +26,12 @@ enum class WindowSize { Exact, FitDisplay };
 // The window and its OpenGL ES 2 context. The game is shown in it whole and centred.
 class View {
 public:
+    // The video driver that draws windows off screen, each in a buffer of its own, which a swap
+    // leaves as it is.
+    static constexpr const char* kOffscreenDriver = "offscreen";
+    // Whether the windows of this process are drawn so, once the video subsystem is open.
+    static bool isDrawnOffscreen();
+
     // Throws if there is no such window to be had.
     View(const std::string& title, Size visibleSize, const ContextAttributes& attributes,
          WindowSize windowSize);

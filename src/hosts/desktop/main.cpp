@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -13,6 +12,7 @@
 #include "engine/Arguments.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/View.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/LostDisplay.h"
 #include "hosts/desktop/Window.h"
@@ -36,9 +36,7 @@ constexpr int kIconLeft = 170;
 constexpr int kIconBottom = 212;
 constexpr int kIconSide = 260;
 
-// The video driver that draws off screen, and what separates the drivers that SDL_VIDEODRIVER
-// lists.
-constexpr const char* kOffscreenDriver = "offscreen";
+// What separates the drivers that SDL_VIDEODRIVER lists.
 constexpr char kDriverSeparator = ',';
 
 // The displays that the environment names, as a user would call them.
@@ -88,8 +86,7 @@ private:
 // That driver is used only when it is asked for by name. Where the video subsystem did not open,
 // the window says why.
 void requireDisplay() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || std::strcmp(driver, kOffscreenDriver) != 0 || isAskedFor(kOffscreenDriver)) {
+    if (!View::isDrawnOffscreen() || isAskedFor(View::kOffscreenDriver)) {
         return;
     }
     const std::string named = namedDisplays();
