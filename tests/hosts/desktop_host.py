@@ -36,6 +36,10 @@ BARRED = (["setpriv", f"--inh-caps={MODE_POWERS}", f"--bounding-set={MODE_POWERS
 WINDOW = (800, 512)  # The game is shown at half size, with a bar on either side.
 DESIGN = (768, 1024)
 PHOTO_MESSAGE = "Your photo"  # The title of the box that says where the photo is.
+# Where the title's buttons are on the design screen: Play, which leads to the chooser, and the
+# sound's switch.
+PLAY = (387, 466)
+SOUND_SWITCH = (648, 74)
 X_PORT = 6000  # The TCP port of the X display numbered 0; each number after it has the next.
 DISPLAY_NUMBERS = 1000  # Those of the displays that may be tried.
 
@@ -457,7 +461,8 @@ class Desktop:
 
     def turn_the_sound(self, on):
         """With the title's button, until the settings say that it is on or off."""
-        self.repeat_until(lambda: self.has_stored(f'"isSound":{on}'), lambda: self.click(648, 74))
+        self.repeat_until(lambda: self.has_stored(f'"isSound":{on}'),
+                          lambda: self.click(*SOUND_SWITCH))
 
     def has_stored(self, text):
         settings = self.folder / "data/settings.json"
@@ -640,7 +645,7 @@ class DesktopHost(unittest.TestCase):
             size = resource.RLIMIT_FSIZE
             limit = resource.prlimit(desktop.game.pid, size)
             resource.prlimit(desktop.game.pid, size, (0, limit[1]))
-            desktop.click(648, 74)
+            desktop.click(*SOUND_SWITCH)
             wait_for(lambda: any("Cannot write" in line for line in said), "it was written")
             resource.prlimit(desktop.game.pid, size, limit)
             desktop.x_server.terminate()
@@ -675,7 +680,7 @@ class DesktopHost(unittest.TestCase):
             where_the_menu_button_comes = (242, 20)
             title = desktop.pixel(*where_the_menu_button_comes)
 
-            desktop.click(387, 466)
+            desktop.click(*PLAY)
             desktop.repeat_until(lambda: desktop.has_stored("isScrollTime_Level"))
             self.assertNotIn(desktop.pixel(*where_the_menu_button_comes), (title, (0, 0, 0)))
 
@@ -705,7 +710,7 @@ class DesktopHost(unittest.TestCase):
             with contextlib.ExitStack() as stack:
                 desktop = Desktop(stack, screen=(1100, 1100), window_manager=window_manager)
                 desktop.turn_the_sound_off()
-                desktop.click(387, 466)
+                desktop.click(*PLAY)
                 desktop.repeat_until(lambda: desktop.has_stored("isScrollTime_Level"))
                 for change, make, *arguments in changes:
                     with self.subTest(change, window_manager=window_manager):
@@ -746,14 +751,14 @@ class DesktopMessageBox(unittest.TestCase):
                     with self.subTest(change, window_manager=window_manager):
                         make(desktop, *arguments)
                         self.assertEqual(desktop.differences_from_a_whole_redraw(), [])
-                desktop.click(387, 466)  # Play, which leads to the chooser.
+                desktop.click(*PLAY)
                 desktop.xdotool("key", "--window", desktop.window, "Escape")
                 desktop.answer(box)
                 # On the title, where neither Play nor Escape was taken, nor the box shown again.
                 desktop.turn_the_sound("true")
                 self.assertEqual(desktop.message_boxes(), [])
                 self.assertFalse(desktop.has_stored("isScrollTime_Level"), "Play was taken")
-                desktop.click(387, 466)
+                desktop.click(*PLAY)
                 desktop.repeat_until(lambda: desktop.has_stored("isScrollTime_Level"))
 
                 desktop.game.send_signal(signal.SIGUSR2)
@@ -804,12 +809,12 @@ class DesktopMessageBox(unittest.TestCase):
             left, top, width, height = desktop.place(box)
             desktop.xdotool("mousemove", left + width // 2, top + height // 2, "mouseup", 1)
             desktop.answer(box)
-            desktop.click(648, 74)  # The sound's button, once, as soon as the box has gone.
+            desktop.click(*SOUND_SWITCH)  # Once, as soon as the box has gone.
             wait_for(lambda: desktop.has_stored('"isSound":false'), "the first tap is lost")
             # With another window in front, as a box may leave the desktop, the tap that brings the
             # game to the front counts too.
             desktop.show_another_window()
-            desktop.click(387, 466)  # Play, once.
+            desktop.click(*PLAY)  # Once.
             wait_for(lambda: desktop.has_stored("isScrollTime_Level"),
                      "the tap that brings the game to the front is lost")
 
